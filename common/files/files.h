@@ -1,0 +1,53 @@
+// File access with its failure reports: the open checks, 512-byte blocks, the checked text writer, the file-error
+// window, the COMM.ER log and the delete routine.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/dos/files.h"
+
+namespace file_error {
+constexpr int seek = 1, disk_full = 2, write = 3, read = 4, too_many_files = 5, not_found = 6, exists = 7,
+              read_only = 8, open = 9, close = 10;
+}
+
+constexpr int block_size = 512;
+
+int file_check_open(int handle, const char* path, int tolerate_missing);
+int file_check_fopen(DosStream* stream, const char* path, int tolerate_missing);
+int file_close(int handle);
+int blk_read_at(int handle, int block, int size, void* buffer);
+int blk_write_at(int handle, int block, int size, const void* buffer);
+int blk_read(int handle, int block, void* buffer);
+int blk_write(int handle, int block, const void* buffer);
+int file_write_text(int add_newline, DosStream* stream, const char* text);
+int file_error_box(int code, const char* title);
+int log_append_line(const char* text);
+int file_delete(const char* path);
+
+// Closes a handle when it leaves scope (unless released); a failed close is reported by file_close.
+struct FileHandle {
+    int handle = -1;
+    explicit FileHandle(int h = -1) : handle(h) {}
+    ~FileHandle() {
+        if (handle >= 5) file_close(handle);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int release() {
+        const int h = handle;
+        handle = -1;
+        return h;
+    }
+};
+
+// Closes a stream when it leaves scope.
+struct FileStream {
+    DosStream* stream = nullptr;
+    explicit FileStream(DosStream* s = nullptr) : stream(s) {}
+    ~FileStream() {
+        if (stream) dos_fclose(stream);
+    }
+    FileStream(const FileStream&) = delete;
+    FileStream& operator=(const FileStream&) = delete;
+};

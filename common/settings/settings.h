@@ -1,0 +1,75 @@
+// The settings page ZEQPARMS.IDX, its decoded form that every program holds, and the printer check.
+#pragma once
+
+#include <cstdint>
+
+#include "common/records/records.h"
+
+using DayNumber = int16_t;
+
+namespace settings_page {
+constexpr int market_date = 0;
+constexpr int screen_mode = 2;
+constexpr int chart_display = 3;
+constexpr int colour_flag = 4;
+constexpr TextField market_path{5, 30};
+constexpr TextField ticker_path{35, 30};
+constexpr TextField option_path{65, 30};
+constexpr TextField group_path{95, 30};
+constexpr TextField pftmgr_path{125, 30};
+constexpr TextField report_path{155, 30};
+constexpr int date_order = 185;  // three letters
+constexpr int date_delimiter = 188;
+constexpr TextField graphics_board{189, 3};
+constexpr TextField printer{192, 3};
+constexpr int printer_check = 195;
+constexpr int storage_type = 196;
+constexpr int display_type = 197;
+constexpr int colours = 200;  // colour bytes 200 to 234
+constexpr int colour_count = 35;
+constexpr int holidays = 240;  // ten day numbers
+constexpr int reserved = 256;  // 6 bytes
+constexpr int reserved_byte = 262;
+constexpr int size = 512;
+}  // namespace settings_page
+
+constexpr int path_size = 32;  // 31 characters and the NUL
+
+struct Settings {
+    DayNumber market_date = 0;
+    int screen_mode = 0;
+    int chart_display = 5;
+    int colour_flag = 1;
+    char market_path[path_size] = "\\";
+    char ticker_path[path_size] = "\\";
+    char option_path[path_size] = "\\";
+    char group_path[path_size] = "\\";
+    char pftmgr_path[path_size] = "\\";
+    char report_path[path_size] = "\\";
+    char graphics_board[4] = "EGA";
+    char printer[4] = "OTH";
+    int printer_check = 0;
+    char storage_type[2] = "D";
+    char display_type[2] = "D";
+    int colour[256] = {};  // indexed by page offset, 200 to 234 used
+    uint8_t reserved[6] = {};
+    uint8_t reserved_byte = 0;
+};
+
+// The date order: three of M, D, Y, the delimiter and a NUL.
+struct DateOrder {
+    char text[5] = {'M', 'D', 'Y', '/', 0};
+    char letter(int i) const { return text[i]; }
+    char delimiter() const { return text[3]; }
+};
+
+extern Settings settings;
+extern DateOrder date_order;
+
+// Legible colours for a program that finds no settings page (set at start, before the page is read).
+void parm_set_defaults();
+
+int parm_sync(int mode);
+void parm_decode(const unsigned char* page, char* const texts[15], int fill_texts);
+void parm_install(char* const texts[15]);
+int prn_wait_ready();

@@ -1,0 +1,470 @@
+// File handles and streams with DOS error numbers, whole-file rewrites made safe, and faults for tests.
+#include "platform/dos/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/dos/path.h"
+
+int dos_errno = 0;
+
+namespace {
+
+struct Faults {
+    long calls = 0;
+    long fail_at = 0;
+    int fail_error = 0;
+    long disk_left = -1;  // bytes that may still be written; -1 = no limit
+};
+Faults g_faults;
+
+// A file that replaces an older one is written under a neighbouring name and renamed over it on close.
+std::map<int, std::pair<std::string, std::string>> g_pending_renames;  // handle -> (temporary, final)
+
+// True when this call is the one a test asked to fail (dos_errno is then set).
+bool injected_failure() {
+    ++g_faults.calls;
+    if (g_faults.fail_at && g_faults.calls == g_faults.fail_at) {
+        dos_errno = g_faults.fail_error;
+        g_faults.fail_at = 0;
+        return true;
+    }
+    return false;
+}
+
+int host_error_to_dos(int e) {
+    switch (e) {
+        case ENOENT:
+            return dos_error::not_found;
+        case ENOTDIR:
+            return dos_error::not_found;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+            return dos_error::permission;
+        case EEXIST:
+            return dos_error::exists;
+        case EBADF:
+            return dos_error::bad_handle;
+        case EMFILE:
+        case ENFILE:
+            return dos_error::too_many_files;
+        case ENOSPC:
+        case EDQUOT:
+            return dos_error::no_space;
+        default:
+            return dos_error::invalid;
+    }
+}
+
+int fail(int error) {
+    dos_errno = error;
+    return -1;
+}
+
+// Moves a host descriptor to 5 or above, where DOS file handles lie.
+int as_handle(int fd) {
+    if (fd < 0 || fd >= 5) return fd;
+    const int moved = fcntl(fd, F_DUPFD_CLOEXEC, 5);
+    close(fd);
+    return moved;
+}
+
+std::string temporary_beside(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return dir + "." + name + ".new";
+}
+
+bool regular_file_exists(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int open_host(const std::string& host, int flags, bool rewrite) {
+    int host_flags = O_CLOEXEC;
+    switch (flags & 3) {
+        case dos_open::write_only:
+            host_flags |= O_WRONLY;
+            break;
+        case dos_open::read_write:
+            host_flags |= O_RDWR;
+            break;
+        default:
+            host_flags |= O_RDONLY;
+    }
+    if (flags & dos_open::append) host_flags |= O_APPEND;
+    if (flags & dos_open::create) host_flags |= O_CREAT;
+    if (flags & dos_open::exclusive) host_flags |= O_EXCL;
+    if (rewrite && regular_file_exists(host)) {
+        const std::string temp = temporary_beside(host);
+        const int fd = as_handle(open(temp.c_str(), host_flags | O_CREAT | O_TRUNC, 0644));
+        if (fd < 0) return fail(host_error_to_dos(errno));
+        g_pending_renames[fd] = {temp, host};
+        return fd;
+    }
+    if (flags & dos_open::truncate) host_flags |= O_TRUNC;
+    const int fd = as_handle(open(host.c_str(), host_flags, 0644));
+    if (fd < 0) return fail(host_error_to_dos(errno));
+    return fd;
+}
+
+// How many of the bytes asked for the disk still takes.
+int allowed_bytes(int count) {
+    if (g_faults.disk_left < 0) return count;
+    const long n = std::min<long>(count, g_faults.disk_left);
+    g_faults.disk_left -= n;
+    return static_cast<int>(n);
+}
+
+}  // namespace
+
+int dos_open_file(std::string_view path, int flags) {
+    if (injected_failure()) return -1;
+    const std::string host = dos_host_path(path);
+    if (host.empty()) return fail(dos_error::not_found);
+    const bool rewrite = (flags & dos_open::truncate) && (flags & 3) != dos_open::read_only;
+    return open_host(host, flags, rewrite);
+}
+
+int dos_create_file(std::string_view path) {
+    return dos_open_file(path, dos_open::read_write | dos_open::create | dos_open::truncate);
+}
+
+int dos_close(int handle) {
+    if (injected_failure()) return -1;
+    if (handle < 5) return fail(dos_error::bad_handle);
+    auto pending = g_pending_renames.find(handle);
+    if (close(handle) != 0) return fail(host_error_to_dos(errno));
+    if (pending != g_pending_renames.end()) {
+        const auto [temp, final_path] = pending->second;
+        g_pending_renames.erase(pending);
+        if (rename(temp.c_str(), final_path.c_str()) != 0) {
+            unlink(temp.c_str());
+            return fail(host_error_to_dos(errno));
+        }
+    }
+    return 0;
+}
+
+int dos_read(int handle, void* buffer, int count) {
+    if (injected_failure()) return -1;
+    if (count < 0) return fail(dos_error::invalid);
+    const ssize_t n = read(handle, buffer, static_cast<size_t>(count));
+    if (n < 0) return fail(host_error_to_dos(errno));
+    return static_cast<int>(n);
+}
+
+int dos_write(int handle, const void* buffer, int count) {
+    if (injected_failure()) return -1;
+    if (count < 0) return fail(dos_error::invalid);
+    const int allowed = allowed_bytes(count);
+    ssize_t n = allowed > 0 ? write(handle, buffer, static_cast<size_t>(allowed)) : 0;
+    if (n < 0) return fail(host_error_to_dos(errno));
+    if (n < count) dos_errno = dos_error::no_space;
+    return static_cast<int>(n);
+}
+
+int32_t dos_seek(int handle, int32_t offset, int whence) {
+    if (injected_failure()) return -1;
+    const off_t pos = lseek(handle, offset, whence);
+    if (pos < 0) return fail(host_error_to_dos(errno));
+    if (pos > INT32_MAX) return fail(dos_error::invalid);
+    return static_cast<int32_t>(pos);
+}
+
+int32_t dos_file_length(int handle) {
+    struct stat st {};
+    if (fstat(handle, &st) != 0) return fail(host_error_to_dos(errno));
+    return static_cast<int32_t>(st.st_size);
+}
+
+int dos_delete(std::string_view path) {
+    if (injected_failure()) return dos_errno == dos_error::permission ? dos_error::access_denied : dos_error::not_found;
+    const std::string host = dos_host_path(path);
+    if (host.empty()) return dos_error::not_found;
+    if (unlink(host.c_str()) == 0) return 0;
+    if (errno == ENOENT) {
+        const auto slash = host.rfind('/');
+        struct stat st {};
+        if (slash != std::string::npos && stat(host.substr(0, slash).c_str(), &st) != 0)
+            return dos_error::path_not_found;
+        return dos_error::not_found;
+    }
+    if (errno == ENOTDIR) return dos_error::path_not_found;
+    return dos_error::access_denied;
+}
+
+int dos_rename(std::string_view from, std::string_view to) {
+    if (injected_failure()) return dos_errno;
+    const std::string a = dos_host_path(from), b = dos_host_path(to);
+    if (a.empty() || b.empty()) return dos_error::not_found;
+    if (regular_file_exists(b)) return dos_error::access_denied;  // DOS does not rename over a file
+    return rename(a.c_str(), b.c_str()) == 0 ? 0 : (errno == ENOENT ? dos_error::not_found : dos_error::access_denied);
+}
+
+bool dos_file_exists(std::string_view path) {
+    const std::string host = dos_host_path(path);
+    return !host.empty() && regular_file_exists(host);
+}
+
+int32_t dos_file_size(std::string_view path) {
+    const std::string host = dos_host_path(path);
+    struct stat st {};
+    if (host.empty() || stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<int32_t>(st.st_size);
+}
+
+void dos_fail_call(int nth, int error_number) {
+    g_faults.fail_at = nth > 0 ? g_faults.calls + nth : 0;
+    g_faults.fail_error = error_number;
+}
+void dos_fill_disk_after(long bytes) {
+    g_faults.disk_left = bytes > 0 ? bytes : -1;
+}
+void dos_clear_faults() {
+    g_faults.fail_at = 0;
+    g_faults.disk_left = -1;
+}
+long dos_file_calls() {
+    return g_faults.calls;
+}
+
+// Streams ---------------------------------------------------------------------------------------------------------
+
+struct DosStream {
+    int handle = -1;
+    bool text = true;
+    bool error = false, eof = false;
+    bool append = false;
+    std::vector<char> in;  // read buffer
+    size_t in_pos = 0;
+    int pushed_cr = 0;
+};
+
+namespace {
+
+// Reads into the stream's buffer; false at the end or on an error.
+bool refill(DosStream* s) {
+    s->in.resize(4096);
+    const int n = dos_read(s->handle, s->in.data(), static_cast<int>(s->in.size()));
+    s->in_pos = 0;
+    if (n <= 0) {
+        s->in.clear();
+        if (n < 0)
+            s->error = true;
+        else
+            s->eof = true;
+        return false;
+    }
+    s->in.resize(static_cast<size_t>(n));
+    return true;
+}
+
+int raw_getc(DosStream* s) {
+    if (s->in_pos >= s->in.size() && !refill(s)) return EOF;
+    return static_cast<unsigned char>(s->in[s->in_pos++]);
+}
+
+// Before writing or seeking, the read-ahead is given back to the file position.
+void drop_read_ahead(DosStream* s) {
+    if (s->in_pos < s->in.size()) lseek(s->handle, -static_cast<off_t>(s->in.size() - s->in_pos), SEEK_CUR);
+    s->in.clear();
+    s->in_pos = 0;
+}
+
+}  // namespace
+
+DosStream* dos_fopen(std::string_view path, const char* mode) {
+    if (!mode || !*mode) return nullptr;
+    const bool plus = std::strchr(mode, '+') != nullptr;
+    const bool binary = std::strchr(mode, 'b') != nullptr;
+    int flags = 0;
+    bool rewrite = false;
+    switch (mode[0]) {
+        case 'r':
+            flags = plus ? dos_open::read_write : dos_open::read_only;
+            break;
+        case 'w':
+            flags = (plus ? dos_open::read_write : dos_open::write_only) | dos_open::create | dos_open::truncate;
+            rewrite = true;
+            break;
+        case 'a':
+            flags = (plus ? dos_open::read_write : dos_open::write_only) | dos_open::create | dos_open::append;
+            break;
+        default:
+            dos_errno = dos_error::invalid;
+            return nullptr;
+    }
+    if (injected_failure()) return nullptr;
+    const std::string host = dos_host_path(path);
+    if (host.empty()) {
+        dos_errno = dos_error::not_found;
+        return nullptr;
+    }
+    const int handle = open_host(host, flags, rewrite);
+    if (handle < 0) return nullptr;
+    auto* s = new DosStream;
+    s->handle = handle;
+    s->text = !binary;
+    s->append = mode[0] == 'a';
+    return s;
+}
+
+int dos_fclose(DosStream* s) {
+    if (!s) return EOF;
+    const int rc = dos_close(s->handle);
+    delete s;
+    return rc == 0 ? 0 : EOF;
+}
+
+size_t dos_fread(void* buffer, size_t size, size_t count, DosStream* s) {
+    if (!s || size == 0) return 0;
+    auto* out = static_cast<char*>(buffer);
+    const size_t want = size * count;
+    size_t got = 0;
+    while (got < want) {
+        const int c = dos_fgetc(s);
+        if (c == EOF) break;
+        out[got++] = static_cast<char>(c);
+    }
+    return got / size;
+}
+
+size_t dos_fwrite(const void* buffer, size_t size, size_t count, DosStream* s) {
+    if (!s || size == 0) return 0;
+    drop_read_ahead(s);
+    const auto* in = static_cast<const char*>(buffer);
+    const size_t total = size * count;
+    std::string out;
+    out.reserve(total + total / 16);
+    for (size_t i = 0; i < total; ++i) {
+        if (s->text && in[i] == '\n') out += '\r';
+        out += in[i];
+    }
+    const int written = dos_write(s->handle, out.data(), static_cast<int>(out.size()));
+    if (written < 0) {
+        s->error = true;
+        return 0;
+    }
+    if (written < static_cast<int>(out.size())) {
+        s->error = true;
+        // Count the caller's bytes that made it, not the added CRs.
+        size_t caller = 0;
+        for (int i = 0; i < written; ++i)
+            if (!(s->text && out[static_cast<size_t>(i)] == '\r' && i + 1 < static_cast<int>(out.size()) &&
+                  out[static_cast<size_t>(i) + 1] == '\n'))
+                ++caller;
+        return caller / size;
+    }
+    return count;
+}
+
+int dos_fputs(const char* text, DosStream* s) {
+    const size_t n = std::strlen(text);
+    return dos_fwrite(text, 1, n, s) == n ? static_cast<int>(n) : EOF;
+}
+
+int dos_fgetc(DosStream* s) {
+    if (!s) return EOF;
+    if (injected_failure()) {
+        s->error = true;
+        return EOF;
+    }
+    int c = raw_getc(s);
+    if (s->text && c == '\r') {
+        const int next = raw_getc(s);
+        if (next == '\n') return '\n';
+        if (next != EOF) --s->in_pos;
+    }
+    return c;
+}
+
+char* dos_fgets(char* buffer, int size, DosStream* s) {
+    if (!s || size <= 0) return nullptr;
+    int n = 0;
+    while (n < size - 1) {
+        const int c = dos_fgetc(s);
+        if (c == EOF) break;
+        buffer[n++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    buffer[n] = 0;
+    return n == 0 ? nullptr : buffer;
+}
+
+int dos_fprintf(DosStream* s, const char* format, ...) {
+    char small[1024];
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(small, sizeof small, format, args);
+    va_end(args);
+    if (n < 0) return -1;
+    if (n < static_cast<int>(sizeof small))
+        return dos_fwrite(small, 1, static_cast<size_t>(n), s) == static_cast<size_t>(n) ? n : -1;
+    std::string big(static_cast<size_t>(n) + 1, '\0');
+    va_start(args, format);
+    std::vsnprintf(big.data(), big.size(), format, args);
+    va_end(args);
+    return dos_fwrite(big.data(), 1, static_cast<size_t>(n), s) == static_cast<size_t>(n) ? n : -1;
+}
+
+int dos_fseek(DosStream* s, long offset, int whence) {
+    if (!s) return -1;
+    if (whence == SEEK_CUR) offset -= static_cast<long>(s->in.size() - s->in_pos);
+    s->in.clear();
+    s->in_pos = 0;
+    s->eof = false;
+    if (dos_seek(s->handle, static_cast<int32_t>(offset), whence) < 0) return -1;
+    return 0;
+}
+
+long dos_ftell(DosStream* s) {
+    if (!s) return -1;
+    const off_t pos = lseek(s->handle, 0, SEEK_CUR);
+    return pos < 0 ? -1 : static_cast<long>(pos - static_cast<off_t>(s->in.size() - s->in_pos));
+}
+
+void dos_rewind(DosStream* s) {
+    dos_fseek(s, 0, SEEK_SET);
+    if (s) s->error = false;
+}
+int dos_fflush(DosStream* s) {
+    return s ? 0 : EOF;
+}
+int dos_ferror(DosStream* s) {
+    return s && s->error ? 1 : 0;
+}
+int dos_feof(DosStream* s) {
+    return s && s->eof ? 1 : 0;
+}
+void dos_clearerr(DosStream* s) {
+    if (s) s->error = s->eof = false;
+}
+int dos_fileno(DosStream* s) {
+    return s ? s->handle : -1;
+}
+
+DosStream* dos_tmpfile() {
+    char name[] = "/tmp/krn-XXXXXX";
+    const int fd = as_handle(mkostemp(name, O_CLOEXEC));
+    if (fd < 0) {
+        dos_errno = host_error_to_dos(errno);
+        return nullptr;
+    }
+    unlink(name);
+    auto* s = new DosStream;
+    s->handle = fd;
+    s->text = false;
+    return s;
+}

@@ -1,0 +1,18 @@
+// DOS names on the Linux file system: every drive's root is KRN_ROOT, names are 8.3 and found whatever their case.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The host path of a DOS path. `C:\TICK\IBM.DTA`, `\TICK\IBM.DTA` and `TICK\IBM.DTA` all name
+// KRN_ROOT/TICK/IBM.DTA (relative names from the current folder, which is the root unless a program moved).
+// Each part is cut to 8.3 and matched against the folder without regard to case; a part that does not exist is
+// given in upper case, as a new file's name. Returns an empty text for a name that cannot be a file (empty).
+std::string dos_host_path(std::string_view dos_path);
+
+// The root of all drives (KRN_ROOT or the current folder at start).
+std::string dos_root();
+
+// A symbol, account id or option code is one name, never a path: true when it holds `/`, `\`, `:` or a control
+// character, so that it names no file.
+bool dos_name_unsafe(std::string_view name);

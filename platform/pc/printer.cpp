@@ -1,0 +1,146 @@
+// LPT1: the bytes a program prints, kept until the program ends and then delivered as a printout.
+#include "platform/pc/printer.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/pc/program.h"
+
+namespace {
+
+namespace status_bit {
+constexpr uint8_t io_error = 0x08, selected = 0x10, out_of_paper = 0x20, not_busy = 0x80;
+}
+
+struct PrinterState {
+    std::vector<uint8_t> bytes;
+    bool forced_off = false;
+    bool registered = false;
+};
+
+PrinterState& state() {
+    static PrinterState s;
+    if (!s.registered) {
+        s.registered = true;
+        pc_at_exit([] { pc_printer_deliver(); });
+    }
+    return s;
+}
+
+// KRN_LPT1 names a file or device that must open for appending, else the printer is not ready.
+bool lpt1_target_ok() {
+    const char* target = std::getenv("KRN_LPT1");
+    if (!target) return true;
+    FILE* f = std::fopen(target, "ab");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+uint8_t ready_status() {
+    return status_bit::not_busy | status_bit::selected;
+}
+uint8_t off_status() {
+    return status_bit::io_error | status_bit::out_of_paper;
+}
+
+std::filesystem::path next_printout() {
+    namespace fs = std::filesystem;
+    fs::path dir = "printouts";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    int highest = 0;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string stem = entry.path().stem().string();
+        if (stem.size() == 4 && stem.find_first_not_of("0123456789") == std::string::npos)
+            highest = std::max(highest, std::stoi(stem));
+    }
+    char name[16];
+    std::snprintf(name, sizeof name, "%04d.prn", highest + 1);
+    return dir / name;
+}
+
+// The PDF maker stands beside the running program.
+std::string paper_program() {
+    if (const char* p = std::getenv("KRN_PAPER")) return p;
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    auto candidate = self.parent_path() / "krn-paper";
+    return std::filesystem::exists(candidate, ec) ? candidate.string() : std::string();
+}
+
+void make_pdf(const std::filesystem::path& prn) {
+    const std::string program = paper_program();
+    if (program.empty()) return;
+    auto pdf = prn;
+    pdf.replace_extension(".pdf");
+    pid_t pid = fork();
+    if (pid == 0) {
+        execl(program.c_str(), program.c_str(), prn.c_str(), pdf.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (pid > 0) waitpid(pid, &status, 0);
+    if (pid < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        pc_report("krn: the printout " + prn.string() + " was kept, but no PDF could be made of it");
+}
+
+}  // namespace
+
+uint8_t pc_printer_status(int port) {
+    if (port != 0) return status_bit::io_error | 0x01;  // time-out: no printer there
+    return state().forced_off || !lpt1_target_ok() ? off_status() : ready_status();
+}
+
+uint8_t pc_printer_send(int port, uint8_t byte) {
+    const uint8_t status = pc_printer_status(port);
+    if (port == 0 && status == ready_status()) state().bytes.push_back(byte);
+    return status;
+}
+
+uint8_t pc_printer_init(int port) {
+    return pc_printer_status(port);
+}
+
+const std::vector<uint8_t>& pc_printer_bytes() {
+    return state().bytes;
+}
+void pc_printer_clear() {
+    state().bytes.clear();
+}
+void pc_printer_set_ready(bool ready) {
+    state().forced_off = !ready;
+}
+
+std::string pc_printer_deliver() {
+    PrinterState& s = state();
+    if (s.bytes.empty()) return {};
+    std::string written;
+    if (const char* target = std::getenv("KRN_LPT1")) {
+        std::ofstream out(target, std::ios::binary | std::ios::app);
+        out.write(reinterpret_cast<const char*>(s.bytes.data()), static_cast<std::streamsize>(s.bytes.size()));
+        if (out) written = target;
+    } else {
+        const auto path = next_printout();
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(s.bytes.data()), static_cast<std::streamsize>(s.bytes.size()));
+        out.close();
+        if (out) {
+            written = path.string();
+            make_pdf(path);
+        }
+    }
+    if (written.empty())
+        pc_report("krn: the printer output could not be delivered and is kept nowhere");
+    else
+        s.bytes.clear();
+    return written;
+}

@@ -1,0 +1,24 @@
+// The parallel printer ports. LPT1 collects the bytes a program prints; at the end of the program they are kept as
+// printouts/NNNN.prn in the data folder and turned into a PDF, or appended to KRN_LPT1 when that is set.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The BIOS status of a port after an output or a status request (bit 3 I/O error, 4 selected, 5 out of paper,
+// 7 not busy). Ports 1 and 2 have no printer.
+uint8_t pc_printer_status(int port);
+uint8_t pc_printer_send(int port, uint8_t byte);
+uint8_t pc_printer_init(int port);
+
+// The bytes sent to LPT1 by this program and not yet delivered (tests read them).
+const std::vector<uint8_t>& pc_printer_bytes();
+void pc_printer_clear();
+
+// Delivers the pending bytes: a new printouts/NNNN.prn (and .pdf) or the KRN_LPT1 file. Returns the path written,
+// or an empty text when nothing was pending. A failure is reported on stderr.
+std::string pc_printer_deliver();
+
+// Makes the printer look not ready (out of paper) or ready again; tests and KRN_LPT1 that cannot be opened.
+void pc_printer_set_ready(bool ready);

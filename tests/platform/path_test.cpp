@@ -1,0 +1,74 @@
+#include "platform/dos/path.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "platform/dos/files.h"
+#include "tests/support/harness.h"
+
+TEST(DosPath, DrivesAndLeadingBackslashesNameTheRoot) {
+    TempFolder folder;
+    setenv("KRN_ROOT", folder.path().c_str(), 1);
+    folder.write("TICK/IBM.DTA", "x");
+    EXPECT_EQ(dos_host_path("C:\\TICK\\IBM.DTA"), folder.path() + "/TICK/IBM.DTA");
+    EXPECT_EQ(dos_host_path("\\TICK\\IBM.DTA"), folder.path() + "/TICK/IBM.DTA");
+    EXPECT_EQ(dos_host_path("TICK\\IBM.DTA"), "TICK/IBM.DTA");
+    unsetenv("KRN_ROOT");
+}
+
+TEST(DosPath, NamesAreFoundWhateverTheirCaseAndCutTo83) {
+    TempFolder folder;
+    folder.write("tick/ibm.dta", "x");
+    EXPECT_EQ(dos_host_path("TICK\\IBM.DTA"), "tick/ibm.dta");
+    EXPECT_EQ(dos_host_path("TICK\\NEWFILE.DTA"), "tick/NEWFILE.DTA");
+    EXPECT_EQ(dos_host_path("LONGERNAME.TEXT"), "LONGERNA.TEX");
+    EXPECT_EQ(dos_host_path("new.dat"), "NEW.DAT");
+}
+
+TEST(DosPath, SymbolsWithPathCharactersAreUnsafe) {
+    for (const char* s : {"A/B", "..\\X", "C:", "AB\x01"}) EXPECT_TRUE(dos_name_unsafe(s)) << s;
+    for (const char* s : {"IBM", "BRK-A", "$ACC1", "#TAG"}) EXPECT_FALSE(dos_name_unsafe(s)) << s;
+}
+
+TEST(DosFiles, TextStreamsWriteCrLfAndReadEitherLineEnd) {
+    TempFolder folder;
+    DosStream* out = dos_fopen("LOG.TXT", "w");
+    ASSERT_NE(out, nullptr);
+    dos_fputs("one\ntwo\n", out);
+    dos_fclose(out);
+    EXPECT_EQ(folder.read("LOG.TXT"), "one\r\ntwo\r\n");
+    folder.write("MIXED.TXT", "a\nb\r\nc");
+    DosStream* in = dos_fopen("mixed.txt", "r");
+    char line[16];
+    std::string all;
+    while (dos_fgets(line, sizeof line, in)) all += line;
+    dos_fclose(in);
+    EXPECT_EQ(all, "a\nb\nc");
+}
+
+TEST(DosFiles, RewritingAFileReplacesItOnlyWhenClosed) {
+    TempFolder folder;
+    folder.write("LIST.LST", "old");
+    DosStream* out = dos_fopen("LIST.LST", "wb");
+    dos_fputs("new", out);
+    EXPECT_EQ(folder.read("LIST.LST"), "old");
+    dos_fclose(out);
+    EXPECT_EQ(folder.read("LIST.LST"), "new");
+}
+
+TEST(DosFiles, FaultsFailTheNthCallAndFillTheDisk) {
+    TempFolder folder;
+    dos_fail_call(1, dos_error::too_many_files);
+    EXPECT_EQ(dos_open_file("A.DAT", dos_open::read_write | dos_open::create), -1);
+    EXPECT_EQ(dos_errno, dos_error::too_many_files);
+    const int h = dos_open_file("A.DAT", dos_open::read_write | dos_open::create);
+    ASSERT_GE(h, 5);
+    dos_fill_disk_after(3);
+    EXPECT_EQ(dos_write(h, "abcdef", 6), 3);
+    EXPECT_EQ(dos_errno, dos_error::no_space);
+    dos_clear_faults();
+    dos_close(h);
+    EXPECT_EQ(dos_delete("A.DAT"), 0);
+    EXPECT_EQ(dos_delete("A.DAT"), dos_error::not_found);
+    EXPECT_EQ(dos_delete("NODIR\\A.DAT"), dos_error::path_not_found);
+}
