@@ -253,7 +253,6 @@ uint8_t read_pixel(int x, int y) {
 
 bool pc_bios_video(IntRegs& r) {
     Machine& m = M();
-    const int page = m.bda[bda::active_page];
     switch (r.ah & 0xFF) {
         case 0x00:
             set_mode(r.al & 0xFF);
