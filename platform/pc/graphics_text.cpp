@@ -45,7 +45,8 @@ std::string pc_picture_text_row(const Picture& p, int y0, int cell_height) {
                 if (!seen) colours.push_back(c);
             }
         uint8_t found = 0;
-        for (size_t i = 0; i < colours.size() && colours.size() <= 4 && !found; ++i) {
+        // A cell of one colour is blank, however it was drawn.
+        for (size_t i = 0; colours.size() >= 2 && colours.size() <= 4 && i < colours.size() && !found; ++i) {
             Cell bits{};
             for (int y = 0; y < font.height; ++y) {
                 const int py = y0 + y;
