@@ -32,7 +32,10 @@ int centred_column(const char* text) {
 }  // namespace
 
 int mod_exec_next(const char* program, const char* arguments) {
-    const int error_number = dos_exec(program, arguments ? arguments : "");
+    return mod_show_start_failure(dos_exec(program, arguments ? arguments : ""));
+}
+
+int mod_show_start_failure(int error_number) {
     scr_clear();
     if (error_number == dos_error::no_memory) mem_fatal_exit();
     const int* colour = settings.colour;

@@ -33,6 +33,9 @@ const char* mod_program_name(const char* environment);
 // Starts the program with the argument text as its command tail. Returns only when that failed, after the
 // " FUNCTION ERROR " window, with the flag of the key that closed it.
 int mod_exec_next(const char* program, const char* arguments);
+// After a failed start: the cleared screen, the window for the DOS error number (none for an unknown one; no memory
+// ends in the fatal memory box) and the key that closes it.
+int mod_show_start_failure(int error_number);
 // The same for the programs with an overlay manager: it is shut down first.
 int mod_leave_overlaid(const char* program, const char* arguments);
 
