@@ -154,8 +154,21 @@ void mem_check_heap() {
     if (fault != HeapFault::none) heap_fault_exit(fault);
 }
 
+namespace {
+// Held back while the program runs, so that the fatal box can still be shown when memory is gone.
+void* g_reserve = nullptr;
+constexpr size_t reserve_size = 64 * 1024;
+}  // namespace
+
 void mem_install_new_handler() {
+    if (!g_reserve) g_reserve = std::malloc(reserve_size);
     std::set_new_handler([] { mem_fatal_exit(); });
+}
+
+void mem_release_reserve() {
+    std::set_new_handler(nullptr);  // a failure while the box is shown must not come back here
+    std::free(g_reserve);
+    g_reserve = nullptr;
 }
 
 int32_t mem_bytes_in_use() {

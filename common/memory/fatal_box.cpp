@@ -38,6 +38,7 @@ void console_line(const char* text) {
 }  // namespace
 
 void mem_fatal_exit() {
+    mem_release_reserve();
     scr_set_screen_mode(settings.screen_mode, 0, 0);
     scr_clear();
     for (const char* line : fatal_lines) console_line(line);

@@ -27,6 +27,8 @@ int32_t mem_bytes_in_use();
 
 // Runs when a standard container cannot get memory: the same fatal box.
 void mem_install_new_handler();
+// Gives back the memory held for the fatal box and takes the handler away again (the box's first step).
+void mem_release_reserve();
 
 // For tests: how often free memory has gone back to the system, and a way to make the next allocation fail.
 int32_t mem_minimise_count();

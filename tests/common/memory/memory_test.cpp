@@ -136,7 +136,7 @@ TEST(FatalBox, AFailedContainerAllocationEndsThere) {
     m.key("Esc");
     EXPECT_EQ(exit_status_of([&] { handler(); }), 0);
     EXPECT_EQ(m.row(1), "    FATAL ERROR - INSUFFICIENT MEMORY AVAILABLE TO RUN PROGRAM");
-    std::set_new_handler(nullptr);
+    EXPECT_EQ(std::get_new_handler(), nullptr);  // the box does not call itself again
 }
 
 TEST(MemoryReport, WritesTheCountersAndTheMapOfTheRunningProgram) {
