@@ -66,10 +66,25 @@ struct DateOrder {
 extern Settings settings;
 extern DateOrder date_order;
 
+// The fifteen fields of the settings screen that writes the page, in page order. All stand at column 38; each
+// field's Up and Down lead to the previous and the next one. The programs take their widths (and the value sets)
+// from here.
+struct SettingsField {
+    int row;
+    char type;  // U upper-case text, C one character of the valid set
+    int width;
+    const char* valid;  // nullptr: any text
+    int help_page;
+    const char* prompt;
+};
+constexpr int settings_field_count = 15;
+constexpr int settings_field_col = 38;
+extern const SettingsField settings_fields[settings_field_count];
+
 // Legible colours for a program that finds no settings page (set at start, before the page is read).
 void parm_set_defaults();
 
 int parm_sync(int mode);
-void parm_decode(const unsigned char* page, char* const texts[15], int fill_texts);
-void parm_install(char* const texts[15]);
+void parm_decode(const unsigned char* page, char* const texts[settings_field_count], int fill_texts);
+void parm_install(char* const texts[settings_field_count]);
 int prn_wait_ready();

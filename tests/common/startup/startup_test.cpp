@@ -116,6 +116,7 @@ TEST(ModuleMain, RunsTheFunctionOfTheCodeAndChainsOn) {
         .help_file = "NONE.MSG", .modes = "TX", .run = [](long code, ModuleChain&) { code_run = code; }};
     std::string name = "KRNDEMO.EXE", mode = "X", code = "1617";
     char* args[] = {name.data(), mode.data(), code.data()};
+    m.key("Enter");  // the file-error window: there is no ZEQPARMS.IDX here
     m.key("Enter");  // the FUNCTION ERROR window: there is no KRN.EXE here
     EXPECT_EQ(exit_status_of([&] { mod_main(spec, 3, args); }), 0);
     EXPECT_EQ(code_run, 1617);
