@@ -131,3 +131,12 @@ TEST(ModuleMain, TheNextCommandLineHandsTheCodeBack) {
     built_args({"KRNMOD9D.EXE", "T"});
     EXPECT_EQ(mod_next_arguments(NextArguments::mode_and_code), "T");
 }
+
+TEST(FunctionError, NoMemoryForTheNextProgramEndsInTheFatalMemoryBox) {
+    TestMachine m;
+    parm_set_defaults();
+    m.key("Enter");
+    EXPECT_EQ(exit_status_of([] { mod_show_start_failure(dos_error::no_memory); }), 0);
+    EXPECT_NE(m.screen().find("FATAL ERROR - INSUFFICIENT MEMORY AVAILABLE TO RUN PROGRAM"), std::string::npos);
+    EXPECT_EQ(m.screen().find("FUNCTION ERROR"), std::string::npos);
+}
