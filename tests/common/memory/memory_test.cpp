@@ -72,8 +72,8 @@ TEST(CountedMemory, ADamagedHeapEndsTheProgramWithItsMessage) {
         const char* message;
     } cases[] = {
         {-1, "HEAP HEADER WAS FOUND TO BE INVALID\n"}, {-16, "HEAP HEADER WAS FOUND TO BE INVALID\n"},
-        {-6, "BAD POINTER FOUND IN HEAP\n"},           {32, "HEAP WAS FOUND TO BE DAMAGED\n"},
-        {39, "HEAP WAS FOUND TO BE DAMAGED\n"},
+        {-6, "BAD POINTER FOUND IN HEAP\n"},           {-12, "BAD POINTER FOUND IN HEAP\n"},
+        {32, "HEAP WAS FOUND TO BE DAMAGED\n"},        {39, "HEAP WAS FOUND TO BE DAMAGED\n"},
     };
     for (const auto& c : cases) {
         TestMachine m;
@@ -90,17 +90,6 @@ TEST(CountedMemory, ADamagedHeapEndsTheProgramWithItsMessage) {
         byte = kept;
         mem_free(block, 0);
     }
-}
-
-TEST(CountedMemory, FreeingADamagedBlockEndsTheProgram) {
-    TestMachine m;
-    auto* block = static_cast<unsigned char*>(mem_malloc(8, 0));
-    block[8] = 0;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(exit_status_of([&] { mem_free(block, 0); }), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "HEAP WAS FOUND TO BE DAMAGED\n");
-    block[8] = 0xFD;  // the guard byte again
-    mem_free(block, 0);
 }
 
 TEST(FatalBox, ShowsElevenLinesAndEndsWithStatus0AfterAKey) {
