@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <regex>
 #include <string>
 
 #include "common/device/device.h"
@@ -159,9 +158,18 @@ TEST(MemoryReport, WritesTheCountersAndTheMapOfTheRunningProgram) {
     const std::string report = folder.read("MEMORY.RPT");
     ASSERT_EQ(report.substr(0, head.size()), head);
     const std::string rest = report.substr(head.size());
-    EXPECT_TRUE(std::regex_match(
-        rest, std::regex("00FF\t[ 0-9]{5}[0-9]\t 0100\t No\t 0000\t/.*common_memory_test\r\n" + rule + "\r\n")))
-        << rest;
+    // One line for the running program: its block before its program segment, its size in whole paragraphs.
+    const size_t end = rest.find("\r\n");
+    ASSERT_NE(end, std::string::npos) << rest;
+    const std::string line = rest.substr(0, end);
+    EXPECT_EQ(line.substr(0, 5), "00FF\t") << line;
+    const long bytes = std::stol(line.substr(5, 6));
+    EXPECT_EQ(line[5 + 6 - 1 - std::to_string(bytes).size()], ' ') << line;  // right-aligned in six
+    EXPECT_EQ(bytes % 16, 0) << line;
+    EXPECT_GE(bytes, 124) << line;  // at least the block still held when the report was written
+    EXPECT_EQ(line.substr(11, 17), "\t 0100\t No\t 0000\t") << line;
+    EXPECT_NE(line.find("common_memory_test", 28), std::string::npos) << line;
+    EXPECT_EQ(rest.substr(end), "\r\n" + rule + "\r\n");
 }
 
 TEST(MemoryReport, AFileThatCannotBeCreatedGives0) {
