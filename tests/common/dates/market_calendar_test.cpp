@@ -82,6 +82,12 @@ const struct {
 
 constexpr int record_size = 222;
 
+// Puts the holiday table back after a test that changes its names.
+struct TableGuard {
+    HolidayTable saved = holiday_table;
+    ~TableGuard() { holiday_table = saved; }
+};
+
 std::vector<uint8_t> record_of(int year, const std::vector<DayNumber>& days) {
     std::vector<uint8_t> r(record_size, 0);
     r[0] = year & 0xFF, r[1] = year >> 8;
@@ -123,6 +129,7 @@ TEST(Holidays, TheFirstLoadComputesAndStoresTheYear) {
 }
 
 TEST(Holidays, AStoredYearIsReadAndAForeignSlotRewritten) {
+    TableGuard guard;
     TempFolder folder;
     std::vector<DayNumber> kept(10, 0);
     kept[0] = 4400;
@@ -136,13 +143,13 @@ TEST(Holidays, AStoredYearIsReadAndAForeignSlotRewritten) {
     EXPECT_EQ(table_days(), kept);
     EXPECT_STREQ(holiday_table.names[0], "Kept Day");
 
-    std::strcpy(holiday_table.names[0], "New Year's Day");
     EXPECT_EQ(cal_load_holidays(1991), 1);
     EXPECT_EQ(holiday_table.days[6], cal_dmy_to_day(28, 11, 1991));
     EXPECT_EQ(rec_get_word(folder.read("HOLIDAY.IDX").data() + 21 * record_size, 0), 1991);
 }
 
 TEST(Holidays, BeforeNineteenSeventyTheTableIsCleared) {
+    TableGuard guard;
     TempFolder folder;
     cal_compute_holidays(1992);
     EXPECT_EQ(cal_load_holidays(1969), 0);
@@ -150,7 +157,6 @@ TEST(Holidays, BeforeNineteenSeventyTheTableIsCleared) {
     EXPECT_STREQ(holiday_table.names[0], "");
     EXPECT_EQ(cal_store_holidays(1969), 0);
     EXPECT_FALSE(folder.exists("HOLIDAY.IDX"));
-    std::strcpy(holiday_table.names[0], "New Year's Day");
 }
 
 // A file that cannot take the year must not cost the year its holidays.
