@@ -6,8 +6,8 @@
 
 #include "common/help/help.h"
 #include "common/settings/settings.h"
-#include "run_program.h"
 #include "tests/support/harness.h"
+#include "tests/support/programs.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ TEST(MessageCompiler, CompiledPagesShowInTheirWindows) {
                  "@group\n"
                  "second message\n"
                  "@end\n");
-    const ProgramRun run = run_program(built("krn-msgc"), "TEST.MSG a.txt b.txt");
-    ASSERT_EQ(run.status, 0) << run.err;
+    const ProgramRun run = run_with_keys(folder.path(), built_program("krn-msgc"), {"TEST.MSG", "a.txt", "b.txt"}, "");
+    ASSERT_EQ(run.status, 0) << run.errors;
 
     parm_set_defaults();
     help_name_file("TEST.MSG");
@@ -81,9 +81,9 @@ TEST(MessageCompiler, FaultyTextsStopTheBuildWithTheirFileAndLine) {
     };
     for (const auto& c : cases) {
         folder.write("pages.txt", c.text);
-        const ProgramRun run = run_program(built("krn-msgc"), "BAD.MSG pages.txt");
+        const ProgramRun run = run_with_keys(folder.path(), built_program("krn-msgc"), {"BAD.MSG", "pages.txt"}, "");
         EXPECT_EQ(run.status, 1) << c.message;
-        EXPECT_TRUE(contains(run.err, c.message)) << run.err;
+        EXPECT_TRUE(contains(run.errors, c.message)) << run.errors;
         EXPECT_FALSE(folder.exists("BAD.MSG")) << c.message;
     }
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "run_program.h"
 #include "tests/support/harness.h"
+#include "tests/support/programs.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ struct DemoFolder {
     TempFolder folder;
     DemoFolder() {
         folder.write("ZEQPARMS.IDX", settings_page());
-        std::filesystem::copy_file(built("KRNDEMO.MSG"), folder.path() + "/KRNDEMO.MSG");
-        std::filesystem::create_symlink(built("krn-demo"), folder.path() + "/KRNDEMO.EXE");
+        std::filesystem::copy_file(built_program("KRNDEMO.MSG"), folder.path() + "/KRNDEMO.MSG");
+        std::filesystem::create_symlink(built_program("krn-demo"), folder.path() + "/KRNDEMO.EXE");
     }
 };
 
@@ -47,47 +47,47 @@ struct DemoFolder {
 
 TEST(DemoProgram, WithoutTheModeLetterItAsksForTheMenu) {
     DemoFolder f;
-    const ProgramRun run = run_program("./KRNDEMO.EXE", "");
+    const ProgramRun run = run_with_keys(f.folder.path(), f.folder.path() + "/KRNDEMO.EXE", {}, "");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "Please type DUVO <CR> to Start ZEQ Varentis\n");
+    EXPECT_EQ(run.output, "Please type DUVO <CR> to Start ZEQ Varentis\n");
 }
 
 TEST(DemoProgram, EditsEveryFieldTypeWithHelpAndChainsToItsSecondRun) {
     DemoFolder f;
-    f.folder.write("keys.txt",
-                   "type hello world\n"
-                   "key F1\n"
-                   "screen help64.txt\n"
-                   "key Esc\n"
-                   "key Down\n"
-                   "key F1\n"
-                   "key PgDn 3\n"
-                   "screen help20.txt\n"
-                   "key Esc\n"
-                   "type abc\n"
-                   "# from the upper case field down to the date\n"
-                   "key Down 5\n"
-                   "type 123192\n"
-                   "type 99999\n"
-                   "type 42\n"
-                   "key Down\n"
-                   "type 1234567\n"
-                   "key Down\n"
-                   "type 12.5\n"
-                   "key Down\n"
-                   "type brk-a\n"
-                   "key Down\n"
-                   "type 5551234567\n"
-                   "screen fields.txt\n"
-                   "key PgDn\n"
-                   "screen summary.txt\n"
-                   "key Enter\n"
-                   "screen second.txt\n"
-                   "key Enter\n"
-                   "screen error.txt\n"
-                   "key Enter\n");
-    const ProgramRun run = run_program("./KRNDEMO.EXE", "T 1", "keys.txt");
-    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string keys =
+        "type hello world\n"
+        "key F1\n"
+        "screen help64.txt\n"
+        "key Esc\n"
+        "key Down\n"
+        "key F1\n"
+        "key PgDn 3\n"
+        "screen help20.txt\n"
+        "key Esc\n"
+        "type abc\n"
+        "# from the upper case field down to the date\n"
+        "key Down 5\n"
+        "type 123192\n"
+        "type 99999\n"
+        "type 42\n"
+        "key Down\n"
+        "type 1234567\n"
+        "key Down\n"
+        "type 12.5\n"
+        "key Down\n"
+        "type brk-a\n"
+        "key Down\n"
+        "type 5551234567\n"
+        "screen fields.txt\n"
+        "key PgDn\n"
+        "screen summary.txt\n"
+        "key Enter\n"
+        "screen second.txt\n"
+        "key Enter\n"
+        "screen error.txt\n"
+        "key Enter\n";
+    const ProgramRun run = run_with_keys(f.folder.path(), f.folder.path() + "/KRNDEMO.EXE", {"T", "1"}, keys);
+    EXPECT_EQ(run.status, 0) << run.errors;
 
     const std::string help64 = f.folder.read("help64.txt");
     EXPECT_TRUE(contains(help64, "Any printable character is taken.")) << help64;
