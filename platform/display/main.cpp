@@ -112,15 +112,16 @@ void text_input(Display& d, const char* text) {
     }
 }
 
-// The mouse driver counts in its own coordinates: 640 across in text modes and in 320-pixel modes, cells of 8 x 8.
+// The mouse driver counts in its own coordinates: 640 across in 320-pixel modes, and by whole cells of a text screen
+// (8 x 8 for 80 columns).
 void mouse_moved(Display& d, int x, int y) {
     int px, py;
-    window_to_picture(d.window, x, y, px, py);
-    const VideoModeInfo mode = pc_current_video_mode();
+    if (!window_to_picture(d.window, x, y, px, py)) return;
     const Picture& shown = d.window.shown;
-    if (mode.layout == VideoLayout::text) {
-        px = px * 640 / shown.width;
-        py = py / (shown.height / 25) * 8;
+    if (pc_current_video_mode().layout == VideoLayout::text) {
+        const int columns = std::max(1, shown.width / 8), cell_height = std::max(1, shown.height / 25);
+        px = px / 8 * (640 / columns);
+        py = py / cell_height * 8;
     } else if (shown.width == 320) {
         px *= 2;
     }
@@ -229,6 +230,13 @@ bool attach(Display& d) {
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// The display and sound libraries keep a few blocks until the process ends; only our own leaks are of interest.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2\nleak:libasound.so\nleak:libpulse\n";
+}
+#endif
 
 int main() {
     // Each drawing makes a picture of a megabyte or two: keep such blocks in the heap for the next one, instead of

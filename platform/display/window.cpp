@@ -111,10 +111,9 @@ void window_swap(DisplayWindow& w, Picture& other, const PictureChange& change) 
 bool window_to_picture(const DisplayWindow& w, int x, int y, int& px, int& py) {
     if (w.view.width <= 0 || w.view.height <= 0 || w.shown.width <= 0) return false;
     const int vx = x - w.view.x, vy = y - w.view.y;
-    const bool inside = vx >= 0 && vy >= 0 && vx < w.view.width && vy < w.view.height;
     px = std::clamp(static_cast<int>(int64_t{vx} * w.shown.width / w.view.width), 0, w.shown.width - 1);
     py = std::clamp(static_cast<int>(int64_t{vy} * w.shown.height / w.view.height), 0, w.shown.height - 1);
-    return inside;
+    return true;
 }
 
 bool window_write_png(const DisplayWindow& w, const std::string& path) {

@@ -38,7 +38,8 @@ void window_swap(DisplayWindow& w, Picture& other, const PictureChange& change);
 // The window was resized or uncovered: draw it whole.
 void window_redraw(DisplayWindow& w);
 
-// The picture pixel under a window pixel, kept inside the picture; false outside the view.
+// The picture pixel under a window pixel, or the nearest one when the pointer is beside the view; false when nothing
+// is shown.
 bool window_to_picture(const DisplayWindow& w, int x, int y, int& px, int& py);
 
 // Writes what the window shows as a PNG file.

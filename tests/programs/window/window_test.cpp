@@ -21,6 +21,15 @@
 #include <thread>
 #include <vector>
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
@@ -272,12 +281,6 @@ std::vector<std::string> keys_logged(const std::string& log) {
     return keys;
 }
 
-uint32_t big_endian(const std::string& bytes, size_t at) {
-    uint32_t v = 0;
-    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
-    return v;
-}
-
 }  // namespace
 
 TEST_F(WindowTest, OneWindowLastsThroughTheChainAndTypedKeysArrive) {
@@ -287,7 +290,9 @@ TEST_F(WindowTest, OneWindowLastsThroughTheChainAndTypedKeysArrive) {
     ASSERT_GT(display_pid_, 0);
     xdotool("windowfocus --sync " + window);
     xdotool("type aB");
-    xdotool("key ctrl+Left shift+Up F1 shift+F2 ctrl+F3 ctrl+Return ctrl+BackSpace ctrl+r Tab shift+Tab Escape");
+    xdotool("key ctrl+Left shift+Up F1 shift+F2 ctrl+F3 ctrl+Return ctrl+BackSpace ctrl+r ctrl+Pause Tab shift+Tab");
+    // The numeric pad gives the cursor keys, and with NumLock on its digits.
+    xdotool("key KP_Home KP_Up Num_Lock KP_Home KP_Up KP_Add Num_Lock Escape");
     ASSERT_TRUE(eventually([&] { return logged("start 2 " + std::to_string(probe_)); })) << log();
 
     EXPECT_EQ(windows(), std::vector<std::string>{window}) << "the second program shows in the same window";
@@ -298,9 +303,32 @@ TEST_F(WindowTest, OneWindowLastsThroughTheChainAndTypedKeysArrive) {
 
     const std::vector<std::string> expected = {
         "1 1E61 00", "1 3042 02", "1 7300 04", "1 4800 02", "1 3B00 00", "1 5500 02", "1 6000 04", "1 1C0A 04",
-        "1 0E7F 04", "1 1312 04", "1 0F09 00", "1 0F00 02", "1 011B 00", "2 2C7A 00", "2 5300 00", "2 1C0D 00",
+        "1 0E7F 04", "1 1312 04", "1 0000 04", "1 0F09 00", "1 0F00 02", "1 4700 00", "1 4800 00", "1 4737 00",
+        "1 4838 00", "1 4E2B 00", "1 011B 00", "2 2C7A 00", "2 5300 00", "2 1C0D 00",
     };
     EXPECT_EQ(keys_logged(log()), expected) << log();
+}
+
+TEST_F(WindowTest, TheMouseCountsInTheDriversCellsOfTheTextScreen) {
+    start_probe("2");
+    const std::string window = wait_for_window();
+    ASSERT_FALSE(window.empty());
+    xdotool("windowfocus --sync " + window);
+    // The 960 x 720 window shows the 640 x 400 text screen: its middle is column 40, row 12 (x 320, y 96), and its
+    // last pixel is column 79, row 24.
+    xdotool("mousemove --window " + window + " 480 360");
+    xdotool("click 1");
+    xdotool("type m");
+    ASSERT_TRUE(eventually([&] { return log().find("mouse") != std::string::npos; })) << log();
+    xdotool("mousemove --window " + window + " 959 719");
+    xdotool("type m");
+    ASSERT_TRUE(eventually([&] { return logged("mouse 632 192 buttons 0 presses 0"); })) << log();
+    EXPECT_TRUE(logged("mouse 320 96 buttons 0 presses 1")) << log();
+    // With no sound device the tone is silent, and the window goes on.
+    xdotool("type t");
+    ASSERT_TRUE(eventually([&] { return logged("tone done"); })) << log();
+    xdotool("key Escape Escape");
+    expect_chain_ended();
 }
 
 TEST_F(WindowTest, AWaitingProgramAndItsWindowSleep) {
@@ -317,17 +345,26 @@ TEST_F(WindowTest, AWaitingProgramAndItsWindowSleep) {
     std::printf("program and window used %.2f%% of a core while waiting for a key\n", share);
     EXPECT_LT(share, 1.0);
 
-    // What the window shows: a 960 x 720 picture of the screen.
+    // What the window shows: the first line of the screen at the top left of a 960 x 720 view, and nothing below
+    // the cursor's line.
     kill(display_pid_, SIGUSR1);
     const fs::path shot = folder_ / "window.png";
-    ASSERT_TRUE(eventually([&] { return fs::exists(shot) && fs::file_size(shot) > 33; }));
-    std::this_thread::sleep_for(200ms);
-    std::ifstream in(shot, std::ios::binary);
-    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_GT(png.size(), 24u);
-    EXPECT_EQ(png.substr(1, 3), "PNG");
-    EXPECT_EQ(big_endian(png, 16), 960u);
-    EXPECT_EQ(big_endian(png, 20), 720u);
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = nullptr;
+    ASSERT_TRUE(eventually([&] { return (pixels = stbi_load(shot.c_str(), &width, &height, &channels, 3)); }));
+    EXPECT_EQ(width, 960);
+    EXPECT_EQ(height, 720);
+    auto lit = [&](int x0, int x1, int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += pixels[(y * width + x) * 3] > 0x40;
+        return n;
+    };
+    // "Stage one: type, then Enter": 27 cells of 8 pixels, 1.5 window pixels each, in the top 16 of 400 lines.
+    EXPECT_GT(lit(0, 324, 0, 28), 500);
+    EXPECT_EQ(lit(330, 960, 0, 28), 0);
+    EXPECT_EQ(lit(0, 960, 60, 720), 0);
+    stbi_image_free(pixels);
 }
 
 TEST_F(WindowTest, ClosingTheWindowPressesEscUntilTheChainEnds) {
