@@ -138,6 +138,8 @@ void handle(Display& d, const SDL_Event& e) {
                 give_up_window(d);
             else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
                 window_redraw(d.window);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                set_shift_flags(d, display_shift_flags(SDL_GetModState(), d.insert));  // no Shift held elsewhere
             break;
         case SDL_KEYDOWN:
             key_down(d, e.key);
@@ -189,6 +191,7 @@ void follow_screen(Display& d, uint64_t now) {
     window_swap(d.window, d.other, d.blink_change);
 }
 
+// On SIGUSR1 the window writes what it shows to KRN_DISPLAY_SNAPSHOT, for a look at the real window from outside.
 void snapshot(Display& d) {
     g_snapshot = 0;
     const char* path = std::getenv("KRN_DISPLAY_SNAPSHOT");
@@ -215,7 +218,7 @@ void run(Display& d) {
     }
     // The window is gone but the chain goes on, answering its key waits with Esc: stay until it ends.
     while (chain_running(d)) {
-        SDL_PumpEvents();
+        if (d.window.window) SDL_PumpEvents();
         SDL_Delay(100);
     }
 }
