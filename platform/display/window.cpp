@@ -68,8 +68,15 @@ void draw_change(DisplayWindow& w, const PictureChange& c) {
 }  // namespace
 
 bool window_open(DisplayWindow& w, const char* title) {
-    w.window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, initial_width, initial_height,
-                                SDL_WINDOW_RESIZABLE);
+    // 960 x 720, or the largest 4:3 size that a smaller desktop holds.
+    int width = initial_width, height = initial_height;
+    SDL_Rect desk;
+    if (SDL_GetDisplayUsableBounds(0, &desk) == 0 && (desk.w < width || desk.h < height)) {
+        const ViewRect fit = view_in_window(desk.w * 9 / 10, desk.h * 9 / 10);
+        width = std::max(fit.width, 320), height = std::max(fit.height, 240);
+    }
+    w.window =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, SDL_WINDOW_RESIZABLE);
     if (!w.window) return false;
     SDL_SetWindowMinimumSize(w.window, 320, 240);
     w.layout_stale = true;
