@@ -290,7 +290,9 @@ TEST_F(WindowTest, OneWindowLastsThroughTheChainAndTypedKeysArrive) {
     ASSERT_GT(display_pid_, 0);
     xdotool("windowfocus --sync " + window);
     xdotool("type aB");
-    xdotool("key ctrl+Left shift+Up F1 shift+F2 ctrl+F3 ctrl+Return ctrl+BackSpace ctrl+r ctrl+Pause Tab shift+Tab");
+    xdotool(
+        "key ctrl+Left shift+Up F1 shift+F2 ctrl+F3 ctrl+Return ctrl+BackSpace ctrl+r ctrl+Pause Tab shift+Tab alt+x "
+        "alt+F1");
     // The numeric pad gives the cursor keys, and with NumLock on its digits.
     xdotool("key KP_Home KP_Up Num_Lock KP_Home KP_Up KP_Add Num_Lock Escape");
     ASSERT_TRUE(eventually([&] { return logged("start 2 " + std::to_string(probe_)); })) << log();
@@ -303,8 +305,8 @@ TEST_F(WindowTest, OneWindowLastsThroughTheChainAndTypedKeysArrive) {
 
     const std::vector<std::string> expected = {
         "1 1E61 00", "1 3042 02", "1 7300 04", "1 4800 02", "1 3B00 00", "1 5500 02", "1 6000 04", "1 1C0A 04",
-        "1 0E7F 04", "1 1312 04", "1 0000 04", "1 0F09 00", "1 0F00 02", "1 4700 00", "1 4800 00", "1 4737 00",
-        "1 4838 00", "1 4E2B 00", "1 011B 00", "2 2C7A 00", "2 5300 00", "2 1C0D 00",
+        "1 0E7F 04", "1 1312 04", "1 0000 04", "1 0F09 00", "1 0F00 02", "1 2D00 08", "1 6800 08", "1 4700 00",
+        "1 4800 00", "1 4737 00", "1 4838 00", "1 4E2B 00", "1 011B 00", "2 2C7A 00", "2 5300 00", "2 1C0D 00",
     };
     EXPECT_EQ(keys_logged(log()), expected) << log();
 }
