@@ -21,8 +21,10 @@ TEST(SharpScale, EachTargetPixelReadsTheSourcePixelsItLiesBetween) {
         const ScaleAxis a = scale_axis(c.source, c.target);
         EXPECT_EQ(a.first, c.first) << c.source << " to " << c.target;
         EXPECT_EQ(a.weight, c.weight) << c.source << " to " << c.target;
+        // Where nothing is blended the second pixel is not read.
         for (size_t i = 0; i < c.weight.size(); ++i) {
-            if (c.weight[i]) EXPECT_EQ(a.second[i], c.second[i]) << c.source << " to " << c.target << " at " << i;
+            if (!c.weight[i]) continue;
+            EXPECT_EQ(a.second[i], c.second[i]) << c.source << " to " << c.target << " at " << i;
         }
     }
 }
