@@ -249,7 +249,7 @@ TEST(Wait, RunsItsLengthUnlessAKeyIsWaiting) {
             if (!timed) return false;
             ++waits;
             pc_clock_advance(7000);
-            return false;
+            return true;  // something happened (the clock moved), though no key came
         });
         EXPECT_EQ(time_wait(0, 0, 30, 0), 0);
         EXPECT_EQ(waits, 5);
