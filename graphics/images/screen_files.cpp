@@ -135,38 +135,46 @@ void copy_words_from(uint16_t segment, int words, uint16_t offset, uint8_t* dest
 }
 
 // A write or read of `count` bytes: its DOS error, or -3 when fewer bytes moved.
-int checked(int rc, int16_t done, int count) {
-    if (rc) return rc;
+template <typename Transfer>
+int checked(Transfer&& transfer, int count) {
+    int16_t done = 0;
+    if (int rc = transfer(done)) return rc;
     return static_cast<uint16_t>(done) != static_cast<uint16_t>(count) ? -3 : 0;
 }
 
 int save_pass(int mode, const ScreenFileLayout& l, int handle, int page, std::vector<uint8_t>& buffer) {
-    int16_t done = 0;
     if (text_mode(mode)) {
         for (int at = 0; at < l.amount; at += kb) {
             copy_words_from(l.segment, 512, static_cast<uint16_t>(page * l.page_size + at), buffer.data());
-            if (int rc = checked(gfx_dos_write(handle, kb, buffer.data(), done), done, kb)) return rc;
+            if (int rc = checked([&](int16_t& done) { return gfx_dos_write(handle, kb, buffer.data(), done); }, kb))
+                return rc;
         }
         return 0;
     }
     if (mode >= 4 && mode <= 14)
-        return checked(gfx_dos_write_seg(handle, l.amount, 0, l.segment, done), done, l.amount);
+        return checked([&](int16_t& done) { return gfx_dos_write_seg(handle, l.amount, 0, l.segment, done); },
+                       l.amount);
     if (mode == 20) {
         for (int block = 0; block < 32; ++block) {
             copy_words_from(l.segment, 512, static_cast<uint16_t>(block * kb), buffer.data());
-            if (int rc = checked(gfx_dos_write(handle, kb, buffer.data(), done), done, kb)) return rc;
+            if (int rc = checked([&](int16_t& done) { return gfx_dos_write(handle, kb, buffer.data(), done); }, kb))
+                return rc;
         }
         return 0;
     }
     const int quarter = l.amount / (4 * kb) * kb;
     for (int round = 0; round < (mode == 66 ? 2 : 1); ++round) {
         for (int q = 0; q < 4; ++q)
-            if (int rc =
-                    checked(gfx_dos_write_seg(handle, quarter, static_cast<uint16_t>(q * quarter), l.segment, done),
-                            done, quarter))
+            if (int rc = checked(
+                    [&](int16_t& done) {
+                        return gfx_dos_write_seg(handle, quarter, static_cast<uint16_t>(q * quarter), l.segment, done);
+                    },
+                    quarter))
                 return rc;
     }
-    if (l.amount == 38 * kb) return checked(gfx_dos_write_seg(handle, 2 * kb, 0x9000, l.segment, done), done, 2 * kb);
+    if (l.amount == 38 * kb)
+        return checked([&](int16_t& done) { return gfx_dos_write_seg(handle, 2 * kb, 0x9000, l.segment, done); },
+                       2 * kb);
     return 0;
 }
 
@@ -184,8 +192,11 @@ int restore_pass(int mode, const ScreenFileLayout& l, int handle, int page, std:
     const int half = l.amount / 2;
     for (int round = 0; round < (mode == 66 ? 2 : 1); ++round) {
         for (int h = 0; h < 2; ++h)
-            if (int rc = checked(gfx_dos_read_seg(handle, half, static_cast<uint16_t>(h * half), l.segment, done), done,
-                                 half))
+            if (int rc = checked(
+                    [&](int16_t& done) {
+                        return gfx_dos_read_seg(handle, half, static_cast<uint16_t>(h * half), l.segment, done);
+                    },
+                    half))
                 return rc;
     }
     return 0;
