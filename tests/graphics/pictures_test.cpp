@@ -15,7 +15,12 @@ namespace {
 
 void draw_everything(int colours) {
     const int w = gfx_state.width, h = gfx_state.height;
-    auto c = [&](int i) { return colours == 2 ? 1 : colours == 4 ? 1 + i % 3 : 1 + i % 15; };
+    // The monochrome EGA mode shows planes 0 and 2 only: its colours are 1, 4 and 5.
+    static constexpr int mono[3] = {1, 4, 5};
+    auto c = [&](int i) {
+        if (gfx_state.mode == 15) return mono[i % 3];
+        return colours == 2 ? 1 : colours == 4 ? 1 + i % 3 : 1 + i % 15;
+    };
     char rom[] = "IBMROM";
     char big[] = "EGA8X14";
     gfx_font_load(0, rom);
@@ -51,9 +56,9 @@ void draw_everything(int colours) {
         gfx_rectangle(120 + s * 38, 100, 150 + s * 38, 130, c(13), 0, s);
     }
     // Text in the directions, rotated and magnified, on a background.
-    gfx_text_at(1, "EGA 8x14", c(2), 10, 160);
+    gfx_text_at(1, "EGA 8x14", c(2), 100, 150);
     gfx_set_text_background(c(1));
-    gfx_text_at(0, "boxed", c(14), 100, 160);
+    gfx_text_at(0, "boxed", c(14), 100, 165);
     gfx_set_text_background(-1);
     gfx_text_at_vertical(0, "DOWN", c(3), w - 20, 20);
     gfx_move_to(w - 40, 150);
@@ -62,9 +67,9 @@ void draw_everything(int colours) {
     gfx_draw_string(0, "right", 1, c(5), 0);
     gfx_move_to(w - 160, 120);
     gfx_draw_string(0, "diag", 6, c(6), 0);
-    for (int r = 0; r < 8; r += 2) gfx_draw_glyph(0, 'R', 160 + r * 6, 180, c(7), r);
+    for (int r = 0; r < 8; r += 2) gfx_draw_glyph(0, 'R', 170 + r * 6, 165, c(7), r);
     gfx_state.fonts[0].x_mag = 2, gfx_state.fonts[0].y_mag = 2;
-    gfx_text_at(0, "x2", c(8), 230, 185);
+    gfx_text_at(0, "x2", c(8), 240, 168);
     gfx_state.fonts[0].x_mag = 1, gfx_state.fonts[0].y_mag = 1;
     // An image copied and put back in each operation.
     std::vector<uint8_t> image(static_cast<size_t>(gfx_image_size(10, 100, 50, 130)));
