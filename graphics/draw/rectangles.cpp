@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "graphics/draw/draw.h"
+#include "graphics/drivers/drivers.h"
 #include "graphics/modes/gfx_state.h"
 #include "graphics/plotter/plotter.h"
 
@@ -18,6 +19,13 @@ struct WidthOne {
     WidthOne() { gfx_state.line_width = 1; }
     ~WidthOne() { gfx_state.line_width = saved; }
 };
+
+// Rows that the styled line would hand straight to the driver's horizontal line: no clip, no dashes, the screen.
+bool plain_rows(int x1, int x2) {
+    const GfxState& g = gfx_state;
+    return !g.clip_on && g.line_style == -1 && g.line_width <= 1 && g.device_subtype == 0 && g.device_class == 0 &&
+           x1 <= x2;
+}
 
 void outline_once(int x1, int y1, int x2, int y2, int colour) {
     gfx_draw_line_styled(x1, y1, x2, y1, colour);
@@ -91,6 +99,8 @@ int gfx_rectangle(int x1, int y1, int x2, int y2, int colour, int fill, int patt
         if (w > 1) {
             WidthOne width_one;
             for (int y = y1 - w / 2; y < y2 + w / 2; ++y) gfx_draw_line_styled(x1 - w / 2, y, x2 + w / 2, y, colour);
+        } else if (plain_rows(x1, x2)) {
+            gfx_fill_rows(x1, x2, y1, y2, colour);
         } else {
             for (int y = y1; y <= y2; ++y) gfx_draw_line_styled(x1, y, x2, y, colour);
         }

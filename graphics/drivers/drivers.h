@@ -36,6 +36,8 @@ uint16_t hercules_pixel_address(int x, int y);
 // of the driver that `screen_seg` names (the text blitter's byte writer).
 void gfx_write_bits(int x, int y, uint8_t bits, int colour);
 void packed_write_bits(int x, int y, uint8_t bits, int colour);
+// Draws the rows y1 .. y2 from x1 to x2 as the horizontal line routine would, a plane at a time where it can.
+void gfx_fill_rows(int x1, int x2, int y1, int y2, int colour);
 // Puts the graphics controller back as the pixel routine leaves it: bit mask FFh, write mode 0, function 0.
 void ega_reset_controller();
 

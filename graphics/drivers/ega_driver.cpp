@@ -1,6 +1,7 @@
 // The EGA/VGA driver: four planes at A000h behind the graphics controller. The pixel routine goes through the
 // controller (write mode 2, bit mask, function select); spans write the same bytes into the planes directly.
 #include <algorithm>
+#include <cstring>
 
 #include "graphics/drivers/drivers.h"
 #include "graphics/modes/gfx_state.h"
@@ -34,6 +35,22 @@ void write_planes(uint32_t addr, uint8_t mask, int colour) {
     }
 }
 
+// A run of whole bytes in every enabled plane: filled with the plane's colour bit, or inverted where it is set.
+void write_whole_bytes(uint32_t addr, int count, int colour) {
+    if (count <= 0) return;
+    Machine& m = pc_machine();
+    const uint8_t map_mask = m.seq[2] & 0x0F;
+    for (int p = 0; p < 4; ++p) {
+        if (!(map_mask & (1 << p))) continue;
+        uint8_t* bytes = m.planes[p] + addr;
+        const bool on = colour & (1 << p);
+        if (gfx_state.write_mode != 1)
+            std::memset(bytes, on ? 0xFF : 0x00, static_cast<size_t>(count));
+        else if (on)
+            for (int i = 0; i < count; ++i) bytes[i] = static_cast<uint8_t>(~bytes[i]);
+    }
+}
+
 void plot_direct(int x, int y, int colour) {
     if (!gfx_on_screen(x, y)) return;
     write_planes(static_cast<uint32_t>(y) * ega_row_bytes() + x / 8, static_cast<uint8_t>(0x80 >> (x & 7)), colour);
@@ -58,6 +75,8 @@ uint16_t ega_pixel_address(int x, int y) {
 }
 
 void ega_reset_controller() {
+    const Machine& m = pc_machine();
+    if (m.gc[8] == 0xFF && m.gc[5] == 0 && m.gc[3] == 0) return;  // already so: the same registers either way
     gc_set(8, 0xFF);
     gc_set(5, 0);
     gc_set(3, 0);
@@ -108,7 +127,7 @@ void ega_horizontal_line(int x1, int x2, int y, int colour) {
         write_planes(row + first, head & tail, colour);
     } else {
         write_planes(row + first, head, colour);
-        for (int b = first + 1; b < last; ++b) write_planes(row + b, 0xFF, colour);
+        write_whole_bytes(row + first + 1, last - first - 1, colour);
         write_planes(row + last, tail, colour);
     }
     ega_reset_controller();
@@ -153,4 +172,39 @@ void gfx_write_bits(int x, int y, uint8_t bits, int colour) {
     const int byte = (x - shift) / 8;
     if (byte >= 0) write_planes(row + byte, static_cast<uint8_t>(bits >> shift), colour);
     if (shift && byte + 1 >= 0) write_planes(row + byte + 1, static_cast<uint8_t>(bits << (8 - shift)), colour);
+}
+
+void gfx_fill_rows(int x1, int x2, int y1, int y2, int colour) {
+    GfxState& g = gfx_state;
+    if (g.screen_seg != 0xA000 || g.drivers.horizontal_line != ega_horizontal_line || banked_byte_mode()) {
+        for (int y = y1; y <= y2; ++y)
+            if (g.drivers.horizontal_line) g.drivers.horizontal_line(x1, x2, y, colour);
+        return;
+    }
+    y1 = std::max(y1, 0);
+    y2 = std::min(y2, g.height - 1);
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, g.width - 1);
+    if (y1 > y2 || x1 > x2) return;
+    const int row_bytes = ega_row_bytes();
+    if (x1 == 0 && x2 == g.width - 1 && (g.width % 8) == 0 && row_bytes * 8 == g.width) {
+        // Whole rows lie one after the other: one run of bytes a plane.
+        write_whole_bytes(static_cast<uint32_t>(y1) * row_bytes, (y2 - y1 + 1) * row_bytes, colour);
+    } else {
+        for (int y = y1; y <= y2; ++y) {
+            const uint32_t row = static_cast<uint32_t>(y) * row_bytes;
+            const int first = x1 / 8, last = x2 / 8;
+            const uint8_t head = static_cast<uint8_t>(0xFF >> (x1 & 7));
+            const uint8_t tail = static_cast<uint8_t>(0xFF << (7 - (x2 & 7)));
+            if (first == last) {
+                write_planes(row + first, head & tail, colour);
+            } else {
+                write_planes(row + first, head, colour);
+                write_whole_bytes(row + first + 1, last - first - 1, colour);
+                write_planes(row + last, tail, colour);
+            }
+        }
+    }
+    ega_reset_controller();
+    pc_touch_screen();
 }

@@ -189,3 +189,27 @@ TEST_F(Drawing, CgaFourColourPixelsAndSpans) {
     EXPECT_EQ(cga_byte(0, 0), 0x56);
     EXPECT_EQ(gfx_get_pixel(3, 0), 2);
 }
+
+TEST_F(Drawing, FilledRectanglesEqualTheirRowsDrawnOneByOne) {
+    const struct {
+        int x1, y1, x2, y2, mode;
+    } cases[] = {
+        {0, 0, 639, 349, 0}, {3, 5, 9, 7, 1}, {13, 40, 610, 41, 0}, {-20, -5, 700, 3, 1}, {100, 10, 107, 12, 0}};
+    for (const auto& c : cases) {
+        gfx_reset_state();
+        ega();
+        gfx_draw_line(0, 6, 639, 6, 5);  // something under it for XOR
+        gfx_set_write_mode(c.mode);
+        gfx_rectangle(c.x1, c.y1, c.x2, c.y2, 10, 1, -1);
+        std::vector<uint8_t> filled;
+        for (int p = 0; p < 4; ++p) filled.insert(filled.end(), pc_machine().planes[p], pc_machine().planes[p] + 28000);
+        gfx_reset_state();
+        ega();
+        gfx_draw_line(0, 6, 639, 6, 5);
+        gfx_set_write_mode(c.mode);
+        for (int y = c.y1; y <= c.y2; ++y) gfx_draw_line(c.x1, y, c.x2, y, 10);
+        std::vector<uint8_t> rows;
+        for (int p = 0; p < 4; ++p) rows.insert(rows.end(), pc_machine().planes[p], pc_machine().planes[p] + 28000);
+        EXPECT_EQ(filled, rows) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    }
+}
