@@ -235,3 +235,45 @@ TEST_F(Fonts, ClippedTextStaysInsideTheClipRectangle) {
     EXPECT_GT(lit(0, 0, 19, 349), 0);
     EXPECT_EQ(lit(20, 0, 639, 349), 0);
 }
+
+TEST_F(Fonts, SetFontTakesItsHeaderFieldsAndTheGlyphsToTheEnd) {
+    TempFolder folder;
+    std::string f(344, '\0');
+    f[15] = 4, f[16] = 2, f[17] = 'A' - 32, f[18] = 1, f[19] = 8, f[20] = 4, f[21] = 1, f[22] = 3, f[23] = 1, f[24] = 2;
+    f[59] = 5, f[60] = 6;
+    f += std::string("\x80\0\0\0\xFF\x81\x81\xFF", 8);
+    folder.write("THIN.SET", f);
+    ASSERT_EQ(load(4, "THIN.SET"), 0);
+    const FontSlot& s = gfx_state.fonts[4];
+    EXPECT_EQ(s.ascent, 3);
+    EXPECT_EQ(s.first_char, 'A');
+    EXPECT_EQ(s.bytes_per_glyph, 4);
+    EXPECT_EQ(gfx_text_extent(4, "AB", 0, 2), (1 + 5) + (1 + 6) - 1);
+    EXPECT_EQ(gfx_glyph_byte(4, 1, 3, 0), 0xFF);
+    f[16] = 3;  // three glyphs promised, two held
+    folder.write("THIN.SET", f);
+    gfx_font_unload(4);
+    EXPECT_EQ(load(4, "THIN.SET"), -8);
+    EXPECT_EQ(gfx_state.fonts[4].glyphs, nullptr);
+}
+
+TEST_F(Fonts, PackedFontIsUnscrambledRunDecodedAndTurnedIntoRows) {
+    TempFolder folder;
+    const uint8_t key[14] = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE};
+    setenv("KRN_FONT_KEY", "112233445566778899AABBCCDDEE", 1);
+    // Header: 8 bytes a glyph, 8 pixels wide, one band, one glyph, gap 2; a bar down column 0 (rows 0-3), the
+    // seven empty columns as a run, and the width.
+    const uint8_t decoded[] = {8, 0, 8, 1, 1, 0, 2, 0, 0xF0, 'U', 7, 0, 6};
+    std::string raw;
+    for (size_t i = 0; i < sizeof decoded; ++i) raw += static_cast<char>(decoded[i] ^ key[i % 14]);
+    folder.write("BAR.FYI", raw);
+    ASSERT_EQ(load(5, "bar.fyi"), 0);
+    const FontSlot& s = gfx_state.fonts[5];
+    EXPECT_EQ(s.first_char, 33);
+    EXPECT_EQ(s.cell_height, 4);
+    EXPECT_EQ(s.proportional, 1);
+    EXPECT_EQ(s.space_advance, 4);
+    EXPECT_EQ(s.h_gap, 2);
+    EXPECT_EQ(s.widths[0], 6);
+    for (int r = 0; r < 8; ++r) EXPECT_EQ(gfx_glyph_byte(5, 0, r, 0), r < 4 ? 0x80 : 0x00) << r;
+}

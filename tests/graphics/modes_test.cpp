@@ -1,4 +1,5 @@
 #include "graphics/fonts/fonts.h"
+#include "graphics/modes/system_calls.h"
 #include "graphics_fixture.h"
 #include "platform/pc/memory_map.h"
 
@@ -148,4 +149,37 @@ TEST_F(Modes, HerculesConfigurationSwitch) {
         EXPECT_EQ(gfx_select_hercules_driver(c.config), c.port);
         EXPECT_EQ(pc_machine().herc_config, c.port) << c.config;
     }
+}
+
+TEST_F(Modes, EquipmentAndFileCalls) {
+    int memory, printers, game, serial, diskettes, colour;
+    gfx_equipment_info(memory, printers, game, serial, diskettes, colour);
+    EXPECT_EQ(memory, 640);
+    EXPECT_EQ(printers, 1);
+    EXPECT_EQ(game, 0);
+    EXPECT_EQ(serial, 2);
+    EXPECT_EQ(diskettes, 1);
+    EXPECT_EQ(colour, 1);
+    EXPECT_EQ(gfx_is_mono_display(), 0);
+
+    TempFolder folder;
+    folder.write("DATA.BIN", std::string(1234, 'x'));
+    int32_t size = 0;
+    char name[] = "DATA.BIN";
+    EXPECT_EQ(gfx_file_size(name, size), 0);
+    EXPECT_EQ(size, 1234);
+    char missing[] = "NONE.BIN";
+    EXPECT_NE(gfx_file_size(missing, size), 0);
+    int16_t handle = 0;
+    EXPECT_EQ(gfx_dos_open(name, 4, handle), -1);
+    ASSERT_EQ(gfx_dos_open(name, 0, handle), 0);
+    int32_t position = 0;
+    EXPECT_EQ(gfx_dos_seek(handle, 4, 0, position), -1);
+    EXPECT_EQ(gfx_dos_seek(handle, 2, -4, position), 0);
+    EXPECT_EQ(position, 1230);
+    char bytes[8] = {};
+    int16_t done = 0;
+    EXPECT_EQ(gfx_dos_read(handle, 8, bytes, done), 0);
+    EXPECT_EQ(done, 4);
+    EXPECT_EQ(gfx_dos_close(handle), 0);
 }
