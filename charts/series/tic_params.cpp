@@ -67,13 +67,7 @@ TicParams ind_decode_tic_plt(const uint8_t* block, int length, int set) {
 // A file shorter than its block is taken as far as it goes.
 void ind_read_tic_plt(int handle, int set) {
     uint8_t block[block_size] = {};
-    const int32_t length = dos_file_length(handle);
-    int got;
-    if (length >= block_size) {
-        got = blk_read(handle, 1, block) == 0 ? block_size : 0;
-    } else {
-        got = dos_seek(handle, 0, SEEK_SET) == 0 ? dos_read(handle, block, block_size) : -1;
-    }
+    const int got = blk_read(handle, 1, block);
     tic_params = ind_decode_tic_plt(block, got < 0 ? 0 : got, set);
 }
 
