@@ -114,9 +114,7 @@ int time_wait(int hours, int minutes, int seconds, int hundredths) {
     int h, m, s, c;
     while (elapsed < target && !kbd_key_waiting()) {
         const auto remaining = static_cast<int64_t>(std::ceil((target - elapsed) * 1000));
-        const int64_t before = pc_clock_ms();
-        // A clock that only moves when told to (the test machine) is moved by the wait that ran out.
-        if (!pc_wait_key_ms(remaining) && pc_clock_ms() == before) pc_clock_advance(remaining);
+        pc_wait_key_ms(remaining);
         elapsed = *time_elapsed(start, read_clock(), h, m, s, c);
     }
     return 0;

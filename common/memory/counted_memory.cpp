@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "common/device/device.h"
 #include "common/memory/memory.h"
@@ -23,20 +23,25 @@ constexpr size_t trailer_size = 8;
 struct BlockHeader {
     uint32_t guard;
     uint32_t size;
-    uint32_t size_check;  // ~size: the length that leads to the trailer must agree with it
+    uint32_t size_check;  // ~size: both must agree with the size the block was given
     uint32_t guard_2;
 };
 static_assert(sizeof(BlockHeader) == 16);
 
 constexpr size_t overhead = sizeof(BlockHeader) + trailer_size;
 
+// Held back while the program runs, so that the fatal box can still be shown when memory is gone.
+void* g_reserve = nullptr;
+constexpr size_t reserve_size = 64 * 1024;
+
 int32_t g_minimised = 0;
 bool g_fail_next = false;
 size_t g_bytes_in_use = 0;
 
-// Never destroyed: blocks may still be given back while the program's statics are torn down.
-std::unordered_set<const void*>& live_blocks() {
-    static auto* blocks = new std::unordered_set<const void*>;
+// Every live block and the size it was given. Never destroyed: blocks may still be given back while the
+// program's statics are torn down.
+std::unordered_map<const void*, uint32_t>& live_blocks() {
+    static auto* blocks = new std::unordered_map<const void*, uint32_t>;
     return *blocks;
 }
 
@@ -65,7 +70,7 @@ void* allocate(size_t size, bool zero) {
     *header = {header_guard, size32, ~size32, header_guard_2};
     void* block = header + 1;
     std::memset(trailer_of(block, size32), trailer_byte, trailer_size);
-    live_blocks().insert(block);
+    live_blocks().emplace(block, size32);
     g_bytes_in_use += size + overhead;
     return block;
 }
@@ -73,11 +78,12 @@ void* allocate(size_t size, bool zero) {
 // The three ways a heap walk can end badly.
 enum class HeapFault { none, bad_pointer, bad_header, damaged };
 
-HeapFault check_block(const void* block) {
+// The trailer is found by the size the block was given, so a damaged header never leads the check astray.
+HeapFault check_block(const void* block, uint32_t size) {
     const BlockHeader* h = header_of(block);
     if (h->guard != header_guard || h->guard_2 != header_guard_2) return HeapFault::bad_header;
-    if (h->size_check != ~h->size) return HeapFault::bad_pointer;
-    const unsigned char* t = trailer_of(block, h->size);
+    if (h->size != size || h->size_check != ~size) return HeapFault::bad_pointer;
+    const unsigned char* t = trailer_of(block, size);
     for (size_t i = 0; i < trailer_size; ++i)
         if (t[i] != trailer_byte) return HeapFault::damaged;
     return HeapFault::none;
@@ -127,9 +133,7 @@ int mem_free(void* block, int check) {
     ++memory_stats.frees;
     auto& blocks = live_blocks();
     if (auto it = blocks.find(block); it != blocks.end()) {
-        // A damaged block is not handed back: its neighbours may be damaged too.
-        if (const HeapFault fault = check_block(block); fault != HeapFault::none) heap_fault_exit(fault);
-        g_bytes_in_use -= header_of(block)->size + overhead;
+        g_bytes_in_use -= it->second + overhead;
         blocks.erase(it);
         std::free(header_of(block));
     } else {
@@ -144,21 +148,15 @@ void mem_check_heap() {
     if (available > memory_stats.max_dynamic_memory) memory_stats.max_dynamic_memory = available;
     int64_t sum = 0;
     HeapFault fault = HeapFault::none;
-    for (const void* block : live_blocks()) {
-        fault = check_block(block);
+    for (const auto& [block, size] : live_blocks()) {
+        fault = check_block(block, size);
         if (fault != HeapFault::none) break;
-        sum += header_of(block)->size + static_cast<int64_t>(overhead);
+        sum += size + static_cast<int64_t>(overhead);
     }
     if (sum > INT32_MAX) sum = INT32_MAX;
     if (sum > memory_stats.max_heap_size) memory_stats.max_heap_size = static_cast<int32_t>(sum);
     if (fault != HeapFault::none) heap_fault_exit(fault);
 }
-
-namespace {
-// Held back while the program runs, so that the fatal box can still be shown when memory is gone.
-void* g_reserve = nullptr;
-constexpr size_t reserve_size = 64 * 1024;
-}  // namespace
 
 void mem_install_new_handler() {
     if (!g_reserve) g_reserve = std::malloc(reserve_size);

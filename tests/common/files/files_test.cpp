@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/device/device.h"
+#include "platform/pc/clock.h"
 #include "platform/pc/keyboard.h"
 #include "tests/support/harness.h"
 
@@ -335,7 +336,10 @@ TEST(ErrorBox, UnattendedItClosesAfterAMinuteOrLeavesAWaitingKey) {
     help_unattended = 1;
     scr_print_at(10, 0, 7, 0, "beneath");
     m.idle();
+    const int64_t start = pc_clock_ms();
     EXPECT_EQ(file_error_box(4, "FILE ACCESS ERROR"), 0);
+    EXPECT_GE(pc_clock_ms() - start, 60000);  // the wait ran its minute
+    EXPECT_LT(pc_clock_ms() - start, 61000);
     EXPECT_EQ(kbd_key_waiting(), 0);
     EXPECT_EQ(m.row(10), "beneath");
     m.key("a");

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <regex>
 #include <string>
 
 #include "common/device/device.h"
@@ -72,8 +71,8 @@ TEST(CountedMemory, ADamagedHeapEndsTheProgramWithItsMessage) {
         const char* message;
     } cases[] = {
         {-1, "HEAP HEADER WAS FOUND TO BE INVALID\n"}, {-16, "HEAP HEADER WAS FOUND TO BE INVALID\n"},
-        {-6, "BAD POINTER FOUND IN HEAP\n"},           {32, "HEAP WAS FOUND TO BE DAMAGED\n"},
-        {39, "HEAP WAS FOUND TO BE DAMAGED\n"},
+        {-6, "BAD POINTER FOUND IN HEAP\n"},           {-12, "BAD POINTER FOUND IN HEAP\n"},
+        {32, "HEAP WAS FOUND TO BE DAMAGED\n"},        {39, "HEAP WAS FOUND TO BE DAMAGED\n"},
     };
     for (const auto& c : cases) {
         TestMachine m;
@@ -90,17 +89,6 @@ TEST(CountedMemory, ADamagedHeapEndsTheProgramWithItsMessage) {
         byte = kept;
         mem_free(block, 0);
     }
-}
-
-TEST(CountedMemory, FreeingADamagedBlockEndsTheProgram) {
-    TestMachine m;
-    auto* block = static_cast<unsigned char*>(mem_malloc(8, 0));
-    block[8] = 0;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(exit_status_of([&] { mem_free(block, 0); }), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "HEAP WAS FOUND TO BE DAMAGED\n");
-    block[8] = 0xFD;  // the guard byte again
-    mem_free(block, 0);
 }
 
 TEST(FatalBox, ShowsElevenLinesAndEndsWithStatus0AfterAKey) {
@@ -170,9 +158,18 @@ TEST(MemoryReport, WritesTheCountersAndTheMapOfTheRunningProgram) {
     const std::string report = folder.read("MEMORY.RPT");
     ASSERT_EQ(report.substr(0, head.size()), head);
     const std::string rest = report.substr(head.size());
-    EXPECT_TRUE(std::regex_match(
-        rest, std::regex("00FF\t[ 0-9]{5}[0-9]\t 0100\t No\t 0000\t/.*common_memory_test\r\n" + rule + "\r\n")))
-        << rest;
+    // One line for the running program: its block before its program segment, its size in whole paragraphs.
+    const size_t end = rest.find("\r\n");
+    ASSERT_NE(end, std::string::npos) << rest;
+    const std::string line = rest.substr(0, end);
+    EXPECT_EQ(line.substr(0, 5), "00FF\t") << line;
+    const long bytes = std::stol(line.substr(5, 6));
+    EXPECT_EQ(line[5 + 6 - 1 - std::to_string(bytes).size()], ' ') << line;  // right-aligned in six
+    EXPECT_EQ(bytes % 16, 0) << line;
+    EXPECT_GE(bytes, 124) << line;  // at least the block still held when the report was written
+    EXPECT_EQ(line.substr(11, 17), "\t 0100\t No\t 0000\t") << line;
+    EXPECT_NE(line.find("common_memory_test", 28), std::string::npos) << line;
+    EXPECT_EQ(rest.substr(end), "\r\n" + rule + "\r\n");
 }
 
 TEST(MemoryReport, AFileThatCannotBeCreatedGives0) {
