@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/files/files.h"
+#include "common/records/records.h"
 #include "common/settings/settings.h"
 
 TicParams tic_params;
@@ -57,11 +58,17 @@ TicParams ind_decode_tic_plt(const uint8_t* block, int length, int set) {
         if (at < length) p.*tic_param_rows[r].field = block[at];  // widened without sign
     }
     const int w = tic_plt::width[s];
-    if (w + 2 < length) {
-        const long hundredths = block[w] | (block[w + 1] << 8) | (static_cast<long>(block[w + 2]) << 16);
-        p.bollinger_width = static_cast<float>(hundredths * 0.01);
-    }
+    if (w + 2 < length) p.bollinger_width = *rec_get_price(block, w);
     return p;
+}
+
+void ind_encode_tic_plt(const TicParams& p, int set, uint8_t* block) {
+    const int s = set == tic_set::tickers ? 0 : 1;
+    block[tic_plt::marker[s]] = '1';
+    for (int r = 0; r < tic_plt::parameter_count; ++r) {
+        block[tic_plt::parameters[s] + r] = static_cast<uint8_t>(p.*tic_param_rows[r].field & 0xff);
+    }
+    rec_put_price(block, tic_plt::width[s], p.bollinger_width);
 }
 
 // A file shorter than its block is taken as far as it goes.

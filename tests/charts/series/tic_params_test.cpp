@@ -95,3 +95,21 @@ TEST(TicPlt, AShortFileGivesWhatItHolds) {
     folder.write("TIC.PLT", std::vector<uint8_t>{});
     expect_defaults(load(0), "empty file");
 }
+
+TEST(TicPlt, WritingASetKeepsTheOtherAndStoresTheWidthInHundredths) {
+    auto b = tic_plt_block(false, true);
+    TicParams p{};
+    p.macd_fast = 300;  // the low byte: 44
+    p.zigzag_percent = 7;
+    p.bollinger_width = 2.0f;
+    ind_encode_tic_plt(p, 0, b.data());
+    EXPECT_EQ(b[0], '1');
+    EXPECT_EQ(b[10], 44);
+    EXPECT_EQ(b[40], 7);
+    EXPECT_EQ((std::vector<uint8_t>{b[41], b[42], b[43]}), (std::vector<uint8_t>{200, 0, 0}));
+    EXPECT_EQ(b[1], '1');
+    EXPECT_EQ(b[50], 100) << "the group set is untouched";
+    const TicParams back = ind_decode_tic_plt(b.data(), 512, 0);
+    EXPECT_EQ(back.zigzag_percent, 7);
+    EXPECT_FLOAT_EQ(back.bollinger_width, 2.0f);
+}
