@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/pc/clock.h"
 #include "platform/pc/display_link.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/program.h"
@@ -33,7 +34,12 @@ KeyEvent closed_window_key(Machine& m) {
 
 // Asks the script or the test for more input; false when it had none for a timed wait (the wait ran out).
 bool more_input(bool timed, int64_t timed_ms) {
-    if (g_source) return g_source(timed);
+    if (g_source) {
+        // As under a key script, a timed wait that gets no key runs out and the clock moves on by its length.
+        const bool supplied = g_source(timed);
+        if (!supplied && timed) pc_clock_advance(timed_ms);
+        return supplied;
+    }
     if (pc_script_active()) return pc_script_step(timed, timed_ms);
     return false;
 }
