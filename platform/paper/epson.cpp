@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr double left_edge = 0.25;  // the first column's distance from the sheet's left edge
-constexpr double top_of_form = 0;   // the top pin at the top of a form is level with its upper edge
+constexpr double left_edge = 0.25;       // the first column's distance from the sheet's left edge
+constexpr double top_of_form = 1.0 / 6;  // the top pin's place below the top of a form
 constexpr double baseline_drop = 7.0 / 72;
 
 struct Head {
@@ -31,10 +31,10 @@ struct Reader {
     std::span<const uint8_t> bytes;
     size_t at = 0;
     bool more() const { return at < bytes.size(); }
-    int next() { return more() ? bytes[at++] : -1; }
+    int next() { return more() ? bytes[at++] : 0; }  // a parameter cut off by the end of the file counts as 0
     int word() {
         const int lo = next(), hi = next();
-        return lo < 0 || hi < 0 ? 0 : lo + 256 * hi;
+        return lo + 256 * hi;
     }
     void skip(size_t n) { at = std::min(bytes.size(), at + n); }
 };
@@ -79,7 +79,6 @@ void print_graphics(Head& h, Reader& r, int columns, int bytes_per_column, doubl
     for (int c = 0; c < columns && r.more(); ++c) {
         for (int b = 0; b < bytes_per_column; ++b) {
             const int value = r.next();
-            if (value < 0) break;
             for (int bit = 0; bit < 8; ++bit)
                 if (value & (128 >> bit)) print_dot(h, h.x + c * w, (b * 8 + bit) * pin_pitch, w, pin_pitch, out);
         }
@@ -148,6 +147,50 @@ void form_feed(Head& h) {
 
 double vertical_unit(const Head& h) {
     return h.pins24 ? 1.0 / 180 : 1.0 / 216;
+}
+
+// Commands that leave no mark: how many parameter bytes follow them (ESC "G", "H", "O", "T", "8", "9", "<", "6",
+// "7" and the unknown have none).
+void skip_parameters(int command, Reader& r) {
+    switch (command) {
+        case 'N':
+        case 'Q':
+        case 'I':
+        case 'R':
+        case 'S':
+        case 'U':
+        case 'a':
+        case 'j':
+        case 'k':
+        case 'p':
+        case 'r':
+        case 's':
+        case 't':
+        case 'w':
+        case 'x':
+        case ' ':
+        case '%':
+        case 'h':
+        case 'i':
+        case 'm':
+        case 'q':
+        case '/':
+        case 25:
+            r.skip(1);
+            return;
+        case 'e':
+        case 'f':
+        case '?':
+        case 'c':
+            r.skip(2);
+            return;
+        case ':':
+        case 'X':
+            r.skip(3);
+            return;
+        default:
+            return;
+    }
 }
 
 void escape(Head& h, Reader& r, Printout& out) {
@@ -305,27 +348,16 @@ void escape(Head& h, Reader& r, Printout& out) {
             }
             return;
         }
-        // One parameter byte, no mark on paper.
-        case 'N':
-        case 'Q':
-        case 'I':
-        case 'R':
-        case 'S':
-        case 'U':
-        case 'a':
-        case 'b':
-        case 'j':
-        case 'k':
-        case 'p':
-        case 'r':
-        case 's':
-        case 't':
-        case 'w':
-        case 'x':
-        case ' ':
-            r.next();
+        case '+':  // 360ths of an inch on the 24-pin printer
+            h.line_spacing = r.next() / 360.0;
             return;
-        default:  // ESC "G", "H", "O", "T", "8", "9", "<", "6", "7" and the unknown: no parameters
+        case 'b':  // channel tabs: the channel, then stops ended by 0
+            r.next();
+            while (r.more() && r.next() != 0) {
+            }
+            return;
+        default:
+            skip_parameters(c, r);
             return;
     }
 }

@@ -18,6 +18,11 @@ Sheet& Printout::sheet(int number) {
 }
 
 void Printout::dot(int number, double x, double y, double w, double h) {
+    // Nothing that misses the sheet reaches the cell arithmetic, which needs values well inside int.
+    if (!(x < sheet_width && y < sheet_height && x + w > 0 && y + h > 0 && w > 0 && h > 0)) return;
+    if (x < 0) w += x, x = 0;
+    if (y < 0) h += y, y = 0;
+    w = std::min(w, sheet_width), h = std::min(h, sheet_height);
     Sheet& s = sheet(number);
     if (s.dots.empty()) s.dots.assign(static_cast<size_t>(s.stride) * s.height, 0);
     // Cells are counted from the corner: a dot covers the cells from the one its corner falls in up to the one
@@ -32,7 +37,7 @@ void Printout::dot(int number, double x, double y, double w, double h) {
 }
 
 void Printout::glyph(int number, double x, double baseline, uint8_t code, const TextStyle& style) {
-    if (x < 0 || x >= sheet_width || baseline < 0 || baseline > sheet_height + 0.2) return;
+    if (!(x >= 0 && x < sheet_width && baseline >= 0 && baseline <= sheet_height + 0.2)) return;
     Sheet& s = sheet(number);
     if (!s.texts.empty()) {
         TextRun& last = s.texts.back();

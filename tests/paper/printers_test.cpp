@@ -74,25 +74,25 @@ TEST(PaperGuess, TheCommandsTellThePrinter) {
 
 TEST(NinePin, ImageColumnsAreASixtiethAndPinsASeventySecondOfAnInch) {
     // Two columns: the top pin, then the eighth. The sheet's cells are 1/240 across and 1/216 down; the first column
-    // is a quarter inch from the left edge and the top pin at the top of the form is level with the sheet's edge.
+    // is a quarter inch from the left edge and the top pin at the top of the form 1/6 inch below the top edge.
     Printout p = print(esc("K") + bytes({2, 0, 0x80, 0x01}));
     ASSERT_EQ(p.sheet_count(), 1);
     const Sheet& s = p.sheets.at(0);
     EXPECT_EQ(dot_count(s), 2 * 4 * 3);
-    EXPECT_TRUE(s.dot_at(60, 0) && s.dot_at(63, 2) && !s.dot_at(64, 0));
-    EXPECT_TRUE(s.dot_at(64, 21) && s.dot_at(67, 23) && !s.dot_at(64, 20));
+    EXPECT_TRUE(s.dot_at(60, 36) && s.dot_at(63, 38) && !s.dot_at(64, 36) && !s.dot_at(60, 35));
+    EXPECT_TRUE(s.dot_at(64, 36 + 21) && s.dot_at(67, 36 + 23) && !s.dot_at(64, 36 + 20));
 }
 
 TEST(NinePin, LineSpacingMovesTheNextBand) {
     const struct {
         std::string spacing;
-        int top;  // the band's top cell in 216ths of an inch
+        int step;  // in 216ths of an inch, the sheet's cells; the first band's top is cell 36
     } cases[] = {
         {esc("1"), 21}, {esc("2"), 36}, {esc("0"), 27}, {esc("3") + bytes({5}), 5}, {esc("A") + bytes({6}), 18},
         {"", 36}};
     for (const auto& c : cases) {
         Printout p = print(c.spacing + "\r\n" + esc("K") + bytes({1, 0, 0x80}));
-        EXPECT_EQ(dots_box(p.sheets.at(0)), (Box{60, c.top, 63, c.top + 2})) << c.top;
+        EXPECT_EQ(dots_box(p.sheets.at(0)), (Box{60, 36 + c.step, 63, 36 + c.step + 2})) << c.step;
     }
 }
 
@@ -100,7 +100,7 @@ TEST(NinePin, DoubleDensityAndTextShareTheLine) {
     // "AB" at 10 characters an inch, then a 120-dpi image column: it begins 0.2 inch in.
     Printout p = print("AB" + esc("L") + bytes({1, 0, 0xFF}));
     const Sheet& s = p.sheets.at(0);
-    EXPECT_EQ(dots_box(s), (Box{60 + 48, 0, 60 + 49, 23}));
+    EXPECT_EQ(dots_box(s), (Box{60 + 48, 36, 60 + 49, 36 + 23}));
     ASSERT_EQ(s.texts.size(), 1u);
     EXPECT_EQ(s.texts[0].text, "AB");
     EXPECT_DOUBLE_EQ(s.texts[0].x, 0.25);
@@ -126,14 +126,20 @@ TEST(NinePin, FormFeedsAndLongFormsGoOnToTheNextSheet) {
     Printout p = print("one\r\n\ftwo\r\n\f");
     EXPECT_EQ(p.sheet_count(), 2);
     EXPECT_EQ(p.sheets.at(1).texts.at(0).text, "two");
-    // 66 lines of 1/6 inch fill a form; the 67th line is the first of the next sheet.
+    // 67 lines of 1/6 inch from the top of form, 1/6 inch down: the 66th crosses onto the next sheet, and the 67th
+    // is the first line of the next form. A form feed then goes to the top of the form after.
     std::string lines;
     for (int i = 0; i < 67; ++i) lines += "line " + std::to_string(i) + "\r\n";
-    Printout q = print(lines);
-    ASSERT_EQ(q.sheet_count(), 2);
-    EXPECT_EQ(q.sheets.at(0).texts.back().text, "line 65");
-    EXPECT_EQ(q.sheets.at(1).texts.at(0).text, "line 66");
-    EXPECT_NEAR(q.sheets.at(1).texts.at(0).baseline, 7.0 / 72, 1e-9);
+    Printout q = print(lines + "\fnext");
+    ASSERT_EQ(q.sheet_count(), 3);
+    EXPECT_EQ(q.sheets.at(0).texts.size(), 65u);
+    EXPECT_EQ(q.sheets.at(0).texts.back().text, "line 64");
+    ASSERT_EQ(q.sheets.at(1).texts.size(), 2u);
+    EXPECT_EQ(q.sheets.at(1).texts[0].text, "line 65");
+    EXPECT_NEAR(q.sheets.at(1).texts[0].baseline, 7.0 / 72, 1e-9);
+    EXPECT_NEAR(q.sheets.at(1).texts[1].baseline, 1.0 / 6 + 7.0 / 72, 1e-9);
+    EXPECT_EQ(q.sheets.at(2).texts.at(0).text, "next");
+    EXPECT_NEAR(q.sheets.at(2).texts[0].baseline, 1.0 / 6 + 7.0 / 72, 1e-9);
 }
 
 TEST(TwentyFourPin, ThreeBytesAColumnAt180DotsAnInchDown) {
@@ -143,9 +149,9 @@ TEST(TwentyFourPin, ThreeBytesAColumnAt180DotsAnInchDown) {
                        "\r\n" + esc("*") + bytes({32, 1, 0, 0x80, 0, 0}));
     const Sheet& s = p.sheets.at(0);
     EXPECT_EQ(dot_count(s), 3 * 6);
-    EXPECT_TRUE(s.dot_at(90, 0) && s.dot_at(95, 0) && !s.dot_at(96, 0) && !s.dot_at(90, 1));
-    EXPECT_TRUE(s.dot_at(90, 23));
-    EXPECT_TRUE(s.dot_at(90, 18));  // the next band, 6/60 inch lower
+    EXPECT_TRUE(s.dot_at(90, 30) && s.dot_at(95, 30) && !s.dot_at(96, 30) && !s.dot_at(90, 31));
+    EXPECT_TRUE(s.dot_at(90, 30 + 23));
+    EXPECT_TRUE(s.dot_at(90, 30 + 18));  // the next band, 6/60 inch lower
 }
 
 TEST(LaserJet, RasterLinesAtTheCursorAt75DotsAnInch) {
@@ -203,5 +209,25 @@ TEST(LaserJet, CompressedRasterRowsUnpackAlike) {
         Printout p = print(esc("*t75R") + s);
         EXPECT_EQ(dots_box(p.sheets.at(0)), expected);
         EXPECT_EQ(dot_count(p.sheets.at(0)), 20 * 16);
+    }
+}
+
+TEST(PaperPrint, AnyBytesPrintWithoutFault) {
+    // Random streams behind the commands that select each printer, with the lengths of images and data at random.
+    const std::string leads[] = {"", esc("*") + bytes({32, 2, 0, 1, 2, 3, 4, 5, 6}),
+                                 esc("E") + esc("&l0O") + esc("(s0P"), esc("*t75R")};
+    uint32_t seed = 12345;
+    for (const std::string& lead : leads) {
+        for (int round = 0; round < 20; ++round) {
+            std::string s = lead;
+            for (int i = 0; i < 3000; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                const int r = (seed >> 16) & 0xFF;
+                // Many ESCs and digits, so that commands with wild values come often.
+                s += static_cast<char>(r < 40 ? 27 : r < 80 ? '0' + r % 10 : r);
+            }
+            Printout p = print(s);
+            EXPECT_GE(p.sheet_count(), 1);
+        }
     }
 }
