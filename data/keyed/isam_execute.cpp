@@ -183,6 +183,6 @@ int isam_execute(int slot, int key_tree, char command, char* key_text, int count
     Command c{f, {}, {f.roots, command == 'U' ? 0 : key_tree}, {count, buffers, offsets, field_map, record_length}};
     if (count > 0 && (!buffers || !offsets || !field_map)) c.spec.count = 0;
     if (c.spec.count > 21) c.spec.count = 21;
-    if (!isam_begin(c.io, f.index_handle, f.data_handle, record_length)) return 0;
+    isam_begin(c.io, f.index_handle, f.data_handle, record_length);
     return run(c, command, key_tree, key_text);
 }

@@ -4,17 +4,12 @@
 #include "common/files/files.h"
 #include "common/records/records.h"
 
-bool isam_begin(IsamPages& io, int index, int data, int record_length) {
+void isam_begin(IsamPages& io, int index, int data, int record_length) {
     io.index = index;
     io.data = data;
     io.record_length = record_length;
     const int32_t length = dos_file_length(index);
     io.file_pages = length < 0 ? 0 : length / isam_limit::page_size;
-    if (blk_read(index, 1, io.header.b) != isam_limit::page_size) {
-        isam_report_broken(io);
-        return false;
-    }
-    return true;
 }
 
 void isam_report_broken(IsamPages& io) {
@@ -23,21 +18,38 @@ void isam_report_broken(IsamPages& io) {
     file_error_box(file_error::read, "FILE ACCESS ERROR");
 }
 
-int isam_header_word(const IsamPages& io, int offset) {
-    return node_word(io.header, offset);
+namespace {
+
+// Page 1 is read only by commands that allocate, free or make a root, so that a walk through the keys costs
+// no more than its node pages and records.
+bool load_header(IsamPages& io) {
+    if (io.header_read) return true;
+    if (io.failed) return false;
+    if (blk_read(io.index, 1, io.header.b) != isam_limit::page_size) {
+        isam_report_broken(io);
+        return false;
+    }
+    io.header_read = true;
+    return true;
+}
+
+}  // namespace
+
+int isam_header_word(IsamPages& io, int offset) {
+    return load_header(io) ? node_word(io.header, offset) : 0;
 }
 
 void isam_set_header_word(IsamPages& io, int offset, int value) {
+    if (!load_header(io)) return;
     node_set_word(io.header, offset, value);
     io.header_changed = true;
 }
 
 namespace {
 
-// A node page number that can exist: past page 1, handed out already, and inside the file or made by this command.
+// A node page number that can exist: past page 1, and inside the file or made by this command.
 bool page_in_range(const IsamPages& io, int page) {
-    if (page < 2 || page >= isam_header_word(io, isam_header::next_page)) return false;
-    return page <= io.file_pages || io.pages.count(page);
+    return page >= 2 && (page <= io.file_pages || io.pages.count(page));
 }
 
 IsamNode* read_page(IsamPages& io, int page) {
@@ -74,10 +86,14 @@ int isam_alloc_page(IsamPages& io) {
     const int head = isam_header_word(io, isam_header::free_page);
     int page = 0;
     if (head != 0) {
+        if (head >= isam_header_word(io, isam_header::next_page)) {
+            isam_report_broken(io);
+            return 0;
+        }
         IsamNode* free_node = read_page(io, head);
         if (!free_node) return 0;
         const int next = node_word(*free_node, 0);
-        if (next != 0 && !page_in_range(io, next)) {
+        if (next != 0 && (!page_in_range(io, next) || next >= isam_header_word(io, isam_header::next_page))) {
             isam_report_broken(io);
             return 0;
         }
@@ -121,6 +137,7 @@ void isam_put_record(IsamPages& io, int record, const std::vector<uint8_t>& byte
 int isam_alloc_record(IsamPages& io) {
     const int head = isam_header_word(io, isam_header::free_record);
     const int next_new = isam_header_word(io, isam_header::next_record);
+    if (io.failed) return 0;
     if (head != 0) {
         std::vector<uint8_t> bytes;
         if (head >= next_new || !isam_record(io, head, bytes)) {

@@ -12,7 +12,8 @@
 struct IsamPages {
     int index = -1, data = -1;
     int record_length = 0;
-    IsamNode header;  // page 1, read at the start of the command
+    IsamNode header;  // page 1, read when the command first needs it
+    bool header_read = false;
     bool header_changed = false;
     bool failed = false;  // a read failed or the tree is broken: nothing will be written
     int32_t file_pages = 0;
@@ -21,14 +22,14 @@ struct IsamPages {
     std::map<int, std::vector<uint8_t>> records;  // records to write, by number
 };
 
-// Reads page 1; false (after the file-error window) when it cannot be read whole.
-bool isam_begin(IsamPages& io, int index, int data, int record_length);
+void isam_begin(IsamPages& io, int index, int data, int record_length);
 // Reports a broken index once: the file-error window, and the command writes nothing.
 void isam_report_broken(IsamPages& io);
 // The node on a page, read once a command; nullptr when it cannot be read or is not a sound node.
 IsamNode* isam_page(IsamPages& io, int page);
 void isam_touch(IsamPages& io, int page);
-int isam_header_word(const IsamPages& io, int offset);
+// A word of page 1 (0 when page 1 cannot be read, which stops the command).
+int isam_header_word(IsamPages& io, int offset);
 void isam_set_header_word(IsamPages& io, int offset, int value);
 
 // A new zeroed page: the head of the free list, else the next never-used one; 0 when there is none.
