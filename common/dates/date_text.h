@@ -13,6 +13,8 @@ int date_format_quarter(char* out, int year, int month, int day, int quarters_to
 int date_format_month_year(char* out, int century, int yy, int month, int day, int code);
 int32_t date_day_count(int year, int month, int day);
 int date_weekday(int year, int month, int day);
+// Today's date of the DOS calendar, with the four-digit year.
+void date_read_today(int& year, int& month, int& day);
 int date_today_text(char* out, int code);
 int time_format(char* out, int hours, int minutes, int seconds, int hundredths, int code);
 int time_now_text(char* out, int code);

@@ -13,16 +13,25 @@ constexpr int seek = 1, disk_full = 2, write = 3, read = 4, too_many_files = 5, 
 
 constexpr int block_size = 512;
 
+// Every routine that fails shows the file-error window first, then returns its failure.
+
+// 0 for a good handle (5 or more), -1 for a missing file when that is tolerated, else 1.
 int file_check_open(int handle, const char* path, int tolerate_missing);
 int file_check_fopen(DosStream* stream, const char* path, int tolerate_missing);
+// 0, or 1 when the close failed or the handle is one of DOS's own (below 5, never closed).
 int file_close(int handle);
+// Blocks count from 1. A read gives the bytes read (fewer, or 0, at the end of the file) or -1 when the seek or
+// the read failed; a write gives 0 or the DOS error number (28 when the disk is full).
 int blk_read_at(int handle, int block, int size, void* buffer);
 int blk_write_at(int handle, int block, int size, const void* buffer);
 int blk_read(int handle, int block, void* buffer);
 int blk_write(int handle, int block, const void* buffer);
+// 0, the DOS error number after a stream error, or 1 after an incomplete write.
 int file_write_text(int add_newline, DosStream* stream, const char* text);
 int file_error_box(int code, const char* title);
+// Appends the text and a line end to COMM.ER in the current folder.
 int log_append_line(const char* text);
+// 0, or the DOS error code: 2 not found, 3 path not found, 5 access denied.
 int file_delete(const char* path);
 
 // Closes a handle when it leaves scope (unless released); a failed close is reported by file_close.

@@ -6,6 +6,8 @@
 int16_t rec_get_int16(const void* buffer, int offset);
 void rec_put_int16(void* buffer, int offset, int value);
 int16_t rec_get_word(const void* buffer, int offset);
+// The plain two's-complement word that rec_get_word reads (records written whole, such as the holiday file).
+void rec_put_word(void* buffer, int offset, int value);
 int32_t rec_get_long(const void* buffer, int offset);
 const float* rec_get_price(const void* buffer, int offset);
 void rec_put_price(void* buffer, int offset, float value);

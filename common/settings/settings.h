@@ -66,10 +66,32 @@ struct DateOrder {
 extern Settings settings;
 extern DateOrder date_order;
 
-// Legible colours for a program that finds no settings page (set at start, before the page is read).
+// The fifteen fields of the settings screen that writes the page, in page order. All stand at column 38; each
+// field's Up and Down lead to the previous and the next one. The programs take their widths (and the value sets)
+// from here.
+struct SettingsField {
+    int row;
+    char type;  // U upper-case text, C one character of the valid set
+    int width;
+    const char* valid;  // nullptr: any text
+    int help_page;
+    const char* prompt;
+};
+constexpr int settings_field_count = 15;
+constexpr int settings_field_col = 38;
+extern const SettingsField settings_fields[settings_field_count];
+
+// Legible colours for a program that finds no settings page. `settings` starts with them; this puts them back.
 void parm_set_defaults();
 
+// Mode 0 reads and decodes the page of ZEQPARMS.IDX in the current folder; mode 1 also writes it back with the
+// market date recomputed and the program's own bytes 2-4 and reserved fields; mode 2 only writes the program's
+// market date back. 0, or non-zero after the file-error window (the settings then stay as they were).
 int parm_sync(int mode);
-void parm_decode(const unsigned char* page, char* const texts[15], int fill_texts);
-void parm_install(char* const texts[15]);
+// Copies the numbers, colours, holidays and reserved fields of a page into the settings; with fill_texts also
+// the fifteen texts into buffers sized by the field table (paths width + 1, the others their width).
+void parm_decode(const unsigned char* page, char* const texts[settings_field_count], int fill_texts);
+// Moves the fifteen texts into the settings and the date order; paths always end in a backslash.
+void parm_install(char* const texts[settings_field_count]);
+// 0 once the printer is ready (a LaserJet gets its page set-up), 1 when the user gives up.
 int prn_wait_ready();

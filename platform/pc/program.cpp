@@ -1,6 +1,9 @@
 // The end of a program: the work that must happen first, and the handler that tests replace.
 #include "platform/pc/program.h"
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -42,4 +45,14 @@ void pc_exit(int status) {
 void pc_report(const std::string& line) {
     std::fputs(line.c_str(), stderr);
     if (line.empty() || line.back() != '\n') std::fputc('\n', stderr);
+}
+
+void pc_release_free_memory() {
+    malloc_trim(0);
+}
+
+std::string pc_program_path() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string("UNKNOWN");
 }

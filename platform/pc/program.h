@@ -18,3 +18,9 @@ void pc_at_exit(std::function<void()> work);
 
 // Writes a line on the standard error stream (the layer's own reports: missing display, script errors).
 void pc_report(const std::string& line);
+
+// Gives the free memory of the heap back to the system (the counted allocator does so before large requests).
+void pc_release_free_memory();
+
+// The path of this program's executable, as the memory report names the running program.
+std::string pc_program_path();

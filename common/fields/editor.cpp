@@ -1,0 +1,350 @@
+// The prompt-field line editor: one field edited in place, with its prompt on row 24, until a key leaves it.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "common/dates/calendar.h"
+#include "common/device/device.h"
+#include "common/fields/fields.h"
+#include "common/help/help.h"
+#include "common/memory/memory.h"
+#include "common/settings/settings.h"
+#include "common/texts/texts.h"
+
+namespace {
+
+bool is_punct(char c) {
+    return std::ispunct(static_cast<unsigned char>(c)) != 0;
+}
+
+struct Editor {
+    FieldDesc& field;
+    char* text;        // the work buffer of width bytes
+    const char* mask;  // the field's mask, or the date mask of this edit
+    int cells;         // width - 1
+    int pos = 0;
+    bool insert = false;
+    bool masked;  // types P and D: the mask's punctuation keeps its place
+
+    int length() const { return static_cast<int>(std::strlen(text)); }
+    bool punct_at(int p) const { return p >= 0 && p < static_cast<int>(std::strlen(mask)) && is_punct(mask[p]); }
+
+    // The end of the segment that holds p: the next mask punctuation, or the cell behind the last.
+    int segment_end(int p) const {
+        while (p < cells && !punct_at(p)) ++p;
+        return p;
+    }
+
+    void redraw() const {
+        scr_show_field(field.row, field.col, settings.colour[211], settings.colour[212], field.width, mask, text);
+    }
+
+    void set_length(int n) { text[std::clamp(n, 0, cells)] = 0; }
+
+    void delete_at(int p) {
+        const int n = length();
+        if (p < 0 || p >= n || (masked && punct_at(p))) return;
+        if (masked) {
+            // The segment closes up and ends in a blank, so every punctuation keeps its place.
+            const int end = std::min(segment_end(p), n);
+            std::memmove(text + p, text + p + 1, static_cast<size_t>(end - p - 1));
+            text[end - 1] = ' ';
+        } else {
+            txt_delete_at(p, 1, text);
+        }
+    }
+
+    void cut_from(int p) {
+        const int n = length();
+        if (p >= n) return;
+        if (masked) {
+            const int end = std::min(segment_end(p), n);
+            std::fill(text + p, text + end, ' ');
+        } else {
+            text[p] = 0;
+        }
+    }
+
+    void put(char c) {
+        // A position behind the text (after a Ctrl-K in a masked field) is reached over blanks.
+        for (int i = length(); i < pos; ++i) text[i] = ' ', text[i + 1] = 0;
+        const int n = length();
+        if (insert && masked && !punct_at(pos)) {
+            const int end = std::min(segment_end(pos), cells);
+            const int last = std::min(n, end - 1);  // the character that drops off, when the segment is full
+            for (int i = last; i > pos; --i) text[i] = text[i - 1];
+            text[pos] = c;
+            if (n < end && pos <= n) set_length(n + 1);
+            return;
+        }
+        if (insert && !masked && n < cells) {
+            txt_insert_chars(pos, 1, c, text);
+            return;
+        }
+        // Overwrite: most types start afresh when typing begins at the first cell; E keeps its old text.
+        if (pos == 0 && std::strchr("ABIMNRSTU", field.type)) {
+            text[0] = 0;
+            if (field.type != field_plain) scr_blank_cells(field.row, field.col, cells);
+        }
+        const int now = length();
+        text[pos] = c;
+        if (pos >= now) set_length(pos + 1);
+        insert = false;
+    }
+
+    void word_left() {
+        int p = pos - 1;
+        while (p > 0 && text[p] == ' ') --p;
+        while (p > 0 && text[p] != ' ') --p;
+        if (p > 0) ++p;
+        pos = std::max(p, 0);
+    }
+
+    void word_right() {
+        const int n = length();
+        int p = pos;
+        while (p < n && text[p] != ' ') ++p;
+        while (p < n && text[p] == ' ') ++p;
+        pos = p;
+    }
+
+    void behind_text() { pos = std::min(length(), cells - 1); }
+
+    bool words() const { return field.type == field_any || field.type == field_upper; }
+
+    // An extended key; true when it ends the edit.
+    bool extended_key(int code) {
+        switch (code) {
+            case key::f1:
+                help_show_page(field.help_page);
+                return false;
+            case key::up:
+            case key::pgup:
+            case key::down:
+            case key::pgdn:
+            case key::ctrl_end:
+            case key::ctrl_pgdn:
+            case key::ctrl_home:
+            case key::ctrl_pgup:
+                return true;
+            case key::left: {
+                if (pos == 0) return true;
+                int p = pos - 1;
+                if (masked)
+                    while (p > 0 && punct_at(p)) --p;
+                if (masked && punct_at(p)) return true;  // only punctuation lies to the left
+                pos = p;
+                return false;
+            }
+            case key::right:
+                if (pos >= length() || pos >= cells) return true;
+                ++pos;
+                return pos == cells;
+            case key::end:
+                behind_text();
+                return false;
+            case key::home:
+                pos = 0;
+                return false;
+            case key::ins:
+                insert = !insert;
+                return false;
+            case key::del:
+                delete_at(pos);
+                redraw();
+                return false;
+            case key::ctrl_left:
+                if (!words()) {
+                    pos = 0;
+                    return false;
+                }
+                if (pos == 0) return true;
+                word_left();
+                return false;
+            case key::ctrl_right:
+                if (!words()) {
+                    behind_text();
+                    return false;
+                }
+                if (pos >= length()) return true;
+                word_right();
+                pos = std::min(pos, cells - 1);
+                return false;
+            default:
+                return false;
+        }
+    }
+
+    // A plain key; true when it ends the edit. A typed character may come back upper-cased in code.
+    bool plain_key(int& code) {
+        switch (code) {
+            case key::ctrl_backspace:
+            case key::enter:
+            case key::ctrl_enter:
+            case key::ctrl_p:
+            case key::esc:
+            case key::plus:
+                return true;
+            case key::ctrl_d:
+                text[0] = 0;
+                redraw();
+                pos = 0;
+                return false;
+            case key::backspace: {
+                if (pos == 0) return false;
+                int p = pos - 1;
+                if (masked)
+                    while (p > 0 && punct_at(p)) --p;
+                if (masked && punct_at(p)) return false;
+                delete_at(p);
+                pos = p;
+                redraw();
+                return false;
+            }
+            case key::ctrl_k:
+                cut_from(pos);
+                redraw();
+                return false;
+            default:
+                break;
+        }
+        if (code < 32 || code > 126) return false;
+        char c = static_cast<char>(code);
+        const int check = fld_check_char(field, field.type, c, pos, text);
+        if (check == 1) {
+            sys_beep();
+            return false;
+        }
+        code = static_cast<unsigned char>(c);
+        if (check == 2) redraw();
+        put(c);
+        redraw();
+        ++pos;
+        return pos >= cells;
+    }
+};
+
+void show_prompt(const char* prompt) {
+    const int* colour = settings.colour;
+    scr_set_cursor(24, 0);
+    scr_put_cells(80, ' ', colour[211], colour[212]);
+    if (prompt && *prompt)
+        scr_print_at(24, (80 - static_cast<int>(std::strlen(prompt))) / 2, colour[211], colour[212], prompt);
+}
+
+// What the field shows after the edit: commas for N and M, right-justified for R.
+void show_result(const FieldDesc& field, const char* mask) {
+    char* shown = static_cast<char*>(mem_calloc(field.width, 1, 0));
+    std::strcpy(shown, field.result);
+    if (field.type == field_number || field.type == field_money) {
+        fld_format_commas(shown, field.width);
+    } else if (field.type == field_right) {
+        txt_right_justify(shown, field.result, field.width - 1);
+        shown[field.width - 1] = 0;
+    }
+    scr_show_field(field.row, field.col, settings.colour[209], settings.colour[210], field.width, mask, shown);
+    mem_free(shown, 0);
+}
+
+void finish(FieldDesc& field, char* text, const char* mask) {
+    const int width = field.width;
+    if (field.type == field_picture && std::strlen(text) == 1 && is_punct(text[0])) text[0] = 0;
+    if (text[0] && std::strchr("INMR", field.type))
+        field.value = *fld_clamp_value(field.upper_limit, field.lower_limit, text, width);
+    for (int n = static_cast<int>(std::strlen(text)); n > 1 && text[n - 1] == ' '; --n) text[n - 1] = 0;
+    if (field.result) {
+        std::strncpy(field.result, text, static_cast<size_t>(width - 1));
+        field.result[width - 1] = 0;
+        show_result(field, mask);
+    }
+    const int* colour = settings.colour;
+    scr_set_cursor(24, 0);
+    scr_put_cells(80, ' ', colour[200], colour[201]);
+    scr_cursor_shape(1, 0, 0);
+}
+
+}  // namespace
+
+void scr_show_field(int row, int col, int fg, int bg, int width, const char* mask, const char* text) {
+    const int cells = width - 1;
+    if (cells <= 0) return;
+    scr_set_cursor(row, col);
+    scr_put_cells(cells, ' ', fg, bg);
+    char shown[256];
+    const auto write = [&](const char* s) {
+        if (!s || !*s) return;
+        std::strncpy(shown, s, sizeof shown - 1);
+        shown[std::min(cells, static_cast<int>(sizeof shown) - 1)] = 0;  // never past the field's cells
+        scr_print_at(row, col, fg, bg, shown);
+    };
+    write(mask);
+    write(text);
+}
+
+int scr_edit_field(FieldDesc& field, int& key_code) {
+    const int width = std::max(field.width, 2);
+    char* text = static_cast<char*>(mem_calloc(width, 1, 0));
+    char* date_mask = nullptr;
+    const char* mask = field.mask ? field.mask : "";
+    if (field.type == field_date && !*mask) {
+        date_mask = static_cast<char*>(mem_calloc(9, 1, 0));
+        mask = date_mask_text(date_mask);
+    }
+    Editor ed{.field = field,
+              .text = text,
+              .mask = mask,
+              .cells = width - 1,
+              .masked = field.type == field_picture || field.type == field_date};
+    show_prompt(field.prompt);
+    if (field.initial) std::strncpy(text, field.initial, static_cast<size_t>(width - 1));
+    ed.redraw();
+    kbd_flush();
+
+    int extended = 0;
+    for (;;) {
+        scr_set_cursor(field.row, field.col + ed.pos);
+        scr_cursor_shape(0, 12, 13);
+        int code = 0;
+        if (ed.masked && ed.punct_at(ed.pos)) {
+            // The mask's punctuation is typed for the user.
+            extended = 0;
+            code = static_cast<unsigned char>(mask[ed.pos]);
+        } else {
+            extended = kbd_read_key(code);
+        }
+        scr_cursor_shape(1, 0, 0);
+        const bool ends = extended ? ed.extended_key(code) : ed.plain_key(code);
+        key_code = code;
+        const bool esc_or_help = extended ? code == key::f1 : code == key::esc;
+        if (!text[0] && field.required && !esc_or_help) {
+            sys_beep();
+            continue;
+        }
+        if (ends) break;
+    }
+    finish(field, text, mask);
+    mem_free(text, 0);
+    if (date_mask) mem_free(date_mask, 0);
+    return extended;
+}
+
+int scr_fields_alloc(FieldDesc* fields, int count) {
+    for (int i = 0; i < count; ++i) {
+        fields[i].result = static_cast<char*>(mem_calloc(fields[i].width, 1, 0));
+        fields[i].initial = static_cast<char*>(mem_calloc(fields[i].width, 1, 0));
+    }
+    return 0;
+}
+
+int scr_fields_free(FieldDesc* fields, int count) {
+    for (int i = 0; i < count; ++i) {
+        mem_free(fields[i].result, 0);
+        mem_free(fields[i].initial, 0);
+        fields[i].result = fields[i].initial = nullptr;
+    }
+    return 0;
+}
+
+int32_t fld_date_value(const FieldDesc& field) {
+    return date_from_field_text(field.result ? field.result : "");
+}
