@@ -352,3 +352,28 @@ TEST_P(KeyedFileRun, AnySequenceOfCommandsKeepsASoundTree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KeyedFileRun, ::testing::Values(1992, 5, 24));
+
+// Three hundred random keys deleted in the order they were stored: the tree stays sound after every deletion.
+TEST_F(KeyedFile, DeletingStoredKeysInOrderKeepsEveryStepSound) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        std::mt19937 random(seed);
+        std::vector<std::string> keys;
+        std::map<std::string, int> expected;
+        for (int i = 0; i < 300; ++i) {
+            std::string key;
+            for (int n = 1 + random() % 10; n > 0; --n) key += char('0' + random() % 40);
+            if (expected.count(key)) continue;
+            keys.push_back(key);
+            expected[key] = k.store(key);
+        }
+        for (const auto& key : keys) {
+            k.run('D', key);
+            expected.erase(key);
+            const std::string index = folder.read("TICLIST.IDX");
+            TreeCheck tree{index, {}, {}, {}, -1};
+            tree.run(root());
+            ASSERT_EQ(tree.keys, expected) << "seed " << seed << " after deleting " << key;
+            ASSERT_FALSE(HasFailure()) << "seed " << seed << " after deleting " << key;
+        }
+    }
+}

@@ -265,3 +265,37 @@ TEST_F(Portfolio, ACombinedPositionIsValuedFromItsTranchesAndBands) {
     }
     pft_close_account(2);
 }
+
+TEST_F(Portfolio, AnOptionPositionIsFilledFromItsUnderlyingsList) {
+    std::string header(512, '\0');
+    std::memcpy(&header[492], "IBM", 3);
+    folder.write("OPT/DO_IBM.DAT", header);
+    ticker({});
+    char name[60] = "OPT\\IBMOPT";
+    ASSERT_EQ(isam_execute(0, 1, 'O', name, 0, nullptr, nullptr, nullptr, 64), 0);
+    ListFields f(option_position_list);
+    const char* values[] = {"", "12345", "abc", "WXYZ", "12 3/8", "250", "C", "1234567", "01/17/92", "02/21/92", "x"};
+    for (int k = 1; k <= 10; ++k) std::strcpy(f[k], values[k]);
+    char key[60] = "IBMAB";
+    ASSERT_GT(list_execute(0, option_position_list, 'S', key, f), 0);
+    isam_execute(0, 0, 'C', name, 0, nullptr, nullptr, nullptr, 64);
+
+    char record[pr::buffer_size] = {};
+    std::strcpy(record + 12, "IBMAB");
+    ASSERT_EQ(opt_read_option_position(0, record), 1);
+    EXPECT_STREQ(record, "IBM");
+    EXPECT_EQ(std::string(record + 18, 4), "1234") << "field 3 follows at 22";
+    EXPECT_STREQ(record + 22, "WXYZ");
+    EXPECT_DOUBLE_EQ(position_double(record, 27), 12.375);
+    EXPECT_EQ(rec_get_word(record, 35), 250);
+    EXPECT_STREQ(record + 37, "C");
+    EXPECT_STREQ(record + 39, "1234567");
+    EXPECT_EQ(rec_get_word(record, 47), 4384 + 16);
+    EXPECT_EQ(rec_get_word(record, 49), 4384 + 31 + 20);
+    EXPECT_STREQ(record + pr::display, "D");
+
+    char other[pr::buffer_size] = {};
+    std::strcpy(other + 12, "XYZAB");
+    EXPECT_EQ(opt_read_option_position(0, other), 0);
+    EXPECT_EQ(rec_get_word(other, 35), 100);
+}
