@@ -8,8 +8,14 @@ void isam_begin(IsamPages& io, int index, int data, int record_length) {
     io.index = index;
     io.data = data;
     io.record_length = record_length;
-    const int32_t length = dos_file_length(index);
-    io.file_pages = length < 0 ? 0 : length / isam_limit::page_size;
+}
+
+int32_t isam_file_pages(IsamPages& io) {
+    if (io.file_pages < 0) {
+        const int32_t length = dos_file_length(io.index);
+        io.file_pages = length < 0 ? 0 : length / isam_limit::page_size;
+    }
+    return io.file_pages;
 }
 
 void isam_report_broken(IsamPages& io) {
@@ -56,8 +62,8 @@ void isam_set_header_word(IsamPages& io, int offset, int value) {
 namespace {
 
 // A node page number that can exist: past page 1, and inside the file or made by this command.
-bool page_in_range(const IsamPages& io, int page) {
-    return page >= 2 && (page <= io.file_pages || io.pages.count(page));
+bool page_in_range(IsamPages& io, int page) {
+    return page >= 2 && (io.pages.count(page) || page <= isam_file_pages(io));
 }
 
 IsamNode* read_page(IsamPages& io, int page) {
