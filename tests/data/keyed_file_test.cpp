@@ -351,7 +351,7 @@ TEST_P(KeyedFileRun, AnySequenceOfCommandsKeepsASoundTree) {
     EXPECT_EQ(k.run('F', ""), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, KeyedFileRun, ::testing::Values(1992, 5, 24));
+INSTANTIATE_TEST_SUITE_P(Seeds, KeyedFileRun, ::testing::Values(1992, 5, 23, 24));
 
 // Three hundred random keys deleted in the order they were stored: the tree stays sound after every deletion.
 TEST_F(KeyedFile, DeletingStoredKeysInOrderKeepsEveryStepSound) {
