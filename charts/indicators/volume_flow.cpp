@@ -32,19 +32,25 @@ void ind_calc_volume_accum_pct(int n, int count, OutSeries out, InSeries high, I
     }
 }
 
-// An unchanged close counts its money flow as falling.
+// An unchanged close counts its money flow as falling. Each window is summed afresh, day by day in order; only
+// the day's flow and its side are worked out once beforehand.
 void ind_calc_money_flow_rsi(int n, int count, OutSeries out, InSeries high, InSeries low, InSeries close,
                              VolumeSeries volume) {
     n = ind_clamp_period(n, period_limits::money_flow_rsi);
+    std::array<float, chart_days> flow{};
+    std::array<bool, chart_days> rising{};
+    for (int j = first_output_day - n; j < count; ++j) {
+        flow[j] = ind_typical_price(high[j], low[j], close[j]) * static_cast<float>(volume[j]);
+        rising[j] = close[j] - close[j - 1] > 0;
+    }
     for (int d = first_output_day; d < count; ++d) {
         float pos = 0.0f;
         float neg = 0.0f;
         for (int j = d - n; j <= d; ++j) {
-            const float flow = ind_typical_price(high[j], low[j], close[j]) * static_cast<float>(volume[j]);
-            if (close[j] - close[j - 1] > 0) {
-                pos += flow;
+            if (rising[j]) {
+                pos += flow[j];
             } else {
-                neg += flow;
+                neg += flow[j];
             }
         }
         if (neg != 0) {

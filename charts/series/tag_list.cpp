@@ -12,10 +12,10 @@
 namespace {
 
 void renumber(TagListNode* head) {
-    int n = 1;
+    unsigned n = 1;
     TagListNode* node = head;
     do {
-        std::snprintf(node->number, sizeof node->number, "%d", n++ % 10000);  // four digits fit
+        std::snprintf(node->number, sizeof node->number, "%u", n++ % 10000u);  // four digits fit
         node = node->next;
     } while (node != head);
 }

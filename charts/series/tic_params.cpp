@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/files/files.h"
+#include "common/records/records.h"
 #include "common/settings/settings.h"
 
 TicParams tic_params;
@@ -57,23 +58,23 @@ TicParams ind_decode_tic_plt(const uint8_t* block, int length, int set) {
         if (at < length) p.*tic_param_rows[r].field = block[at];  // widened without sign
     }
     const int w = tic_plt::width[s];
-    if (w + 2 < length) {
-        const long hundredths = block[w] | (block[w + 1] << 8) | (static_cast<long>(block[w + 2]) << 16);
-        p.bollinger_width = static_cast<float>(hundredths * 0.01);
-    }
+    if (w + 2 < length) p.bollinger_width = *rec_get_price(block, w);
     return p;
+}
+
+void ind_encode_tic_plt(const TicParams& p, int set, uint8_t* block) {
+    const int s = set == tic_set::tickers ? 0 : 1;
+    block[tic_plt::marker[s]] = '1';
+    for (int r = 0; r < tic_plt::parameter_count; ++r) {
+        block[tic_plt::parameters[s] + r] = static_cast<uint8_t>(p.*tic_param_rows[r].field & 0xff);
+    }
+    rec_put_price(block, tic_plt::width[s], p.bollinger_width);
 }
 
 // A file shorter than its block is taken as far as it goes.
 void ind_read_tic_plt(int handle, int set) {
     uint8_t block[block_size] = {};
-    const int32_t length = dos_file_length(handle);
-    int got;
-    if (length >= block_size) {
-        got = blk_read(handle, 1, block) == 0 ? block_size : 0;
-    } else {
-        got = dos_seek(handle, 0, SEEK_SET) == 0 ? dos_read(handle, block, block_size) : -1;
-    }
+    const int got = blk_read(handle, 1, block);
     tic_params = ind_decode_tic_plt(block, got < 0 ? 0 : got, set);
 }
 

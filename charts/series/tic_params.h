@@ -37,3 +37,6 @@ void ind_load_tic_plt(int set);
 void ind_read_tic_plt(int handle, int set);
 // The set as the first length bytes of the block give it: defaults where they hold nothing.
 TicParams ind_decode_tic_plt(const uint8_t* block, int length, int set);
+// Puts the set into a block read beforehand, so that the other set survives: its marker, the low byte of each
+// parameter and the width.
+void ind_encode_tic_plt(const TicParams& p, int set, uint8_t* block);

@@ -43,7 +43,7 @@ struct Editor {
 
     void delete_at(int p) {
         const int n = length();
-        if (p < 0 || p >= n) return;
+        if (p < 0 || p >= n || (masked && punct_at(p))) return;
         if (masked) {
             // The segment closes up and ends in a blank, so every punctuation keeps its place.
             const int end = std::min(segment_end(p), n);
@@ -66,6 +66,8 @@ struct Editor {
     }
 
     void put(char c) {
+        // A position behind the text (after a Ctrl-K in a masked field) is reached over blanks.
+        for (int i = length(); i < pos; ++i) text[i] = ' ', text[i + 1] = 0;
         const int n = length();
         if (insert && masked && !punct_at(pos)) {
             const int end = std::min(segment_end(pos), cells);

@@ -59,7 +59,8 @@ struct PageWriter {
             blk_read(handle, number, freed);
             rec_put_int16(directory, msg_file::free_list, rec_get_int16(freed, msg_file::next_text_page));
         } else {
-            number = static_cast<uint16_t>(rec_get_int16(directory, msg_file::never_used));
+            // Page 1 is always the directory, whatever a damaged counter says.
+            number = std::max<int>(2, static_cast<uint16_t>(rec_get_int16(directory, msg_file::never_used)));
             rec_put_int16(directory, msg_file::never_used, number + 1);
         }
         blk_write(handle, 1, directory);

@@ -28,7 +28,7 @@ void tell_how_to_start() {
 std::string mod_next_arguments(NextArguments rule) {
     const char* mode = module_args.count > 1 ? module_args.list[1] : "";
     const char* code = module_args.count > 2 ? module_args.list[2] : nullptr;
-    if (rule == NextArguments::chart_screen) return "T " + std::to_string(code ? std::atol(code) : 0) + " 0";
+    if (rule == NextArguments::chart_screen) return std::string("T ") + (code ? code : "") + " 0";
     return code ? std::string(mode) + " " + code : std::string(mode);
 }
 
@@ -41,6 +41,7 @@ void mod_main(const ModuleSpec& spec, int argc, char** argv) {
     }
     parm_set_defaults();
     parm_sync(0);
+    help_unattended = spec.unattended ? 1 : 0;
     help_name_file(spec.help_file);
     help_show_page(0);
 
@@ -49,6 +50,7 @@ void mod_main(const ModuleSpec& spec, int argc, char** argv) {
     if (module_args.count > 2 && spec.run) spec.run(std::atol(module_args.list[2]), next);
 
     help_show_page(-1);
+    if (next.program.empty()) pc_exit(0);
     if (next.arguments.empty()) next.arguments = mod_next_arguments(spec.next_arguments);
     if (spec.overlaid)
         mod_leave_overlaid(next.program.c_str(), next.arguments.c_str());

@@ -39,7 +39,8 @@ int mod_show_start_failure(int error_number);
 // The same for the programs with an overlay manager: it is shut down first.
 int mod_leave_overlaid(const char* program, const char* arguments);
 
-// Where a function sends the chain on: the program and its command tail (empty: the table's rule).
+// Where a function sends the chain on: the program (empty: none, the run just ends) and its command tail (empty:
+// the table's rule).
 struct ModuleChain {
     std::string program = "KRN.EXE";
     std::string arguments;
@@ -48,7 +49,7 @@ struct ModuleChain {
 // How a program hands the function code back in the next command line.
 enum class NextArguments {
     mode_and_code,  // argument 1, a blank, argument 2
-    chart_screen,   // T, the code and 0, separated by blanks
+    chart_screen,   // T, argument 2 and 0, separated by blanks
 };
 
 // What sets one program apart from the others in the shared main routine.
@@ -56,7 +57,8 @@ struct ModuleSpec {
     const char* help_file;  // its help and message file, KRNMOD9D.MSG
     const char* modes;      // the ModuleMode letters that argument 1 may begin with: "T" or "TX"
     NextArguments next_arguments = NextArguments::mode_and_code;
-    bool overlaid = false;  // leaves through mod_leave_overlaid
+    bool overlaid = false;    // leaves through mod_leave_overlaid
+    bool unattended = false;  // nobody at the keyboard: help and file-error windows close after a minute
     // Runs the function of the code; may change where the chain goes next.
     void (*run)(long code, ModuleChain& next) = nullptr;
 };

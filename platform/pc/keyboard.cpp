@@ -127,9 +127,14 @@ std::optional<KeyEvent> pc_key_from_name(std::string_view name) {
     static constexpr Named ctrl[] = {
         {"Enter", 0x1C0A}, {"Backspace", 0x0E7F}, {"Left", 0x7300}, {"Right", 0x7400}, {"End", 0x7500},
         {"PgDn", 0x7600},  {"Home", 0x7700},      {"PgUp", 0x8400}, {"Up", 0x8D00},    {"Down", 0x9100},
-        {"Ins", 0x9200},   {"Del", 0x9300},       {"Tab", 0x9400},  {"Break", 0x0000},
+        {"Ins", 0x9200},   {"Del", 0x9300},       {"Tab", 0x9400},  {"Break", 0x0000}, {"F1", 0x5E00},
+        {"F2", 0x5F00},    {"F3", 0x6000},        {"F4", 0x6100},   {"F5", 0x6200},    {"F6", 0x6300},
+        {"F7", 0x6400},    {"F8", 0x6500},        {"F9", 0x6600},   {"F10", 0x6700},
     };
-    static constexpr Named shift[] = {{"Tab", 0x0F00}};
+    static constexpr Named shift[] = {
+        {"Tab", 0x0F00}, {"F1", 0x5400}, {"F2", 0x5500}, {"F3", 0x5600}, {"F4", 0x5700},  {"F5", 0x5800},
+        {"F6", 0x5900},  {"F7", 0x5A00}, {"F8", 0x5B00}, {"F9", 0x5C00}, {"F10", 0x5D00},
+    };
     constexpr uint8_t shift_flag = 0x01, ctrl_flag = 0x04;
 
     uint8_t flags = 0;

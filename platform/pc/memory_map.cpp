@@ -87,6 +87,8 @@ uint8_t pc_peek(uint16_t segment, uint16_t offset) {
     if (linear >= 0xB0000 && linear < 0xC0000) return m.low_video[linear - 0xB0000];
     if (linear >= 0x400 && linear < 0x500) return m.bda[linear - 0x400];
     if (linear == 0xFFFFE) return m.model_byte;
+    // The vector of interrupt 33h: filled while a mouse driver is installed, empty without one.
+    if (linear >= 0xCC && linear < 0xD0) return m.mouse.installed ? 0x33 : 0x00;
     return 0xFF;
 }
 

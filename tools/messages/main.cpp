@@ -2,8 +2,8 @@
 //
 //   krn-msgc OUTPUT.MSG TEXTFILE...
 //
-// OUTPUT.MSG is written in the current folder. Any fault in the texts is reported with its file and line, and no
-// file is written.
+// OUTPUT.MSG is written in the current folder; with no text files it holds an empty directory. Any fault in the texts
+// is reported with its file and line, and no file is written.
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -72,7 +72,7 @@ bool write_file(const std::string& output, std::vector<SourcePage>& pages) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
+    if (argc < 2) {
         std::cerr << "usage: krn-msgc OUTPUT.MSG TEXTFILE...\n";
         return 2;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/device/device.h"
+#include "common/help/help.h"
 #include "common/settings/settings.h"
 #include "platform/dos/files.h"
 #include "tests/support/harness.h"
@@ -127,7 +128,31 @@ TEST(ModuleMain, TheNextCommandLineHandsTheCodeBack) {
     TestMachine m;
     built_args({"KRNMOD8.EXE", "T", "0811"});
     EXPECT_EQ(mod_next_arguments(NextArguments::mode_and_code), "T 0811");
-    EXPECT_EQ(mod_next_arguments(NextArguments::chart_screen), "T 811 0");
+    EXPECT_EQ(mod_next_arguments(NextArguments::chart_screen), "T 0811 0");
     built_args({"KRNMOD9D.EXE", "T"});
     EXPECT_EQ(mod_next_arguments(NextArguments::mode_and_code), "T");
+}
+
+TEST(FunctionError, NoMemoryForTheNextProgramEndsInTheFatalMemoryBox) {
+    TestMachine m;
+    parm_set_defaults();
+    m.key("Enter");
+    EXPECT_EQ(exit_status_of([] { mod_show_start_failure(dos_error::no_memory); }), 0);
+    EXPECT_NE(m.screen().find("FATAL ERROR - INSUFFICIENT MEMORY AVAILABLE TO RUN PROGRAM"), std::string::npos);
+    EXPECT_EQ(m.screen().find("FUNCTION ERROR"), std::string::npos);
+}
+
+TEST(ModuleMain, AFunctionThatNamesNoNextProgramJustEnds) {
+    TestMachine m;
+    TempFolder folder;
+    folder.write("ZEQPARMS.IDX", std::string(512, '\0'));
+    const ModuleSpec spec{
+        .help_file = "NONE.MSG", .modes = "TX", .unattended = true, .run = [](long, ModuleChain& next) {
+            next.program.clear();
+        }};
+    std::string name = "KRNMOD5.EXE", mode = "X", code = "1";
+    char* args[] = {name.data(), mode.data(), code.data()};
+    EXPECT_EQ(exit_status_of([&] { mod_main(spec, 3, args); }), 0);  // no key: no window was waiting for one
+    EXPECT_EQ(help_unattended, 1);
+    help_unattended = 0;
 }

@@ -17,8 +17,8 @@ std::string line_of(const std::string& screen, int row) {
 TEST(Menu, ListsTheFunctionsAndLeavesOnEsc) {
     TempFolder folder;
     symlink(built_program("KRN").c_str(), (folder.path() + "/KRN.EXE").c_str());
-    const auto run = run_with_keys(folder.path(), folder.path() + "/KRN.EXE", {},
-                                   "key Enter\nscreen menu.txt\nkey Esc\n");
+    const auto run =
+        run_with_keys(folder.path(), folder.path() + "/KRN.EXE", {}, "key Enter\nscreen menu.txt\nkey Esc\n");
     EXPECT_EQ(run.status, 0) << run.errors;
     const std::string screen = folder.read("menu.txt");
     EXPECT_NE(line_of(screen, 4).find("Ticker chart screen"), std::string::npos) << screen;
@@ -28,8 +28,9 @@ TEST(Menu, ListsTheFunctionsAndLeavesOnEsc) {
 TEST(Menu, AMissingProgramShowsTheFunctionErrorAndTheMenuComesBack) {
     TempFolder folder;
     symlink(built_program("KRN").c_str(), (folder.path() + "/KRN.EXE").c_str());
-    const auto run = run_with_keys(folder.path(), folder.path() + "/KRN.EXE", {},
-                                   "key Enter\nkey Down\nkey Enter\nscreen error.txt\nkey Space\nscreen back.txt\nkey Esc\n");
+    const auto run =
+        run_with_keys(folder.path(), folder.path() + "/KRN.EXE", {},
+                      "key Enter\nkey Down\nkey Enter\nscreen error.txt\nkey Space\nscreen back.txt\nkey Esc\n");
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_NE(folder.read("error.txt").find("Function not installed."), std::string::npos);
     EXPECT_NE(folder.read("back.txt").find("Market chart screen"), std::string::npos);
