@@ -102,6 +102,7 @@ struct DbIndex {
     int handle = -1;
     int table = -1;
     uint32_t root = 0, pages = 0;
+    uint32_t file_pages = 0;  // whole pages in the file, counted when it is opened
     int key_length = 0, entry_size = 0, keys_per_page = 0;
     bool numeric = false, unique = false;
     std::string expression;

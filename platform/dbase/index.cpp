@@ -46,9 +46,7 @@ int corrupt(const DbIndex& ix) {
 // Reads a page below the current path; a page outside the file, one already on the path (a loop) or one whose
 // count does not fit the page is a damaged index.
 int load_page(DbIndex& ix, uint32_t page, NdxLevel& level) {
-    const int32_t length = dos_file_length(ix.handle);
-    if (page == 0 || length < 0 || page >= static_cast<uint32_t>(length / ndx_layout::page_size) ||
-        ix.trail.size() >= static_cast<size_t>(ndx_layout::max_depth))
+    if (page == 0 || page >= ix.file_pages || ix.trail.size() >= static_cast<size_t>(ndx_layout::max_depth))
         return corrupt(ix);
     for (const NdxLevel& above : ix.trail)
         if (above.page == page) return corrupt(ix);
@@ -155,6 +153,8 @@ int new_index_slot() {
 int read_header(DbIndex& ix) {
     uint8_t head[ndx_layout::page_size];
     if (dos_read(ix.handle, head, sizeof head) != sizeof head) return corrupt(ix);
+    const int32_t length = dos_file_length(ix.handle);
+    ix.file_pages = length < 0 ? 0 : static_cast<uint32_t>(length / ndx_layout::page_size);
     ix.root = get32(head + ndx_layout::root);
     ix.pages = get32(head + ndx_layout::page_count);
     ix.key_length = get16(head + ndx_layout::key_length);

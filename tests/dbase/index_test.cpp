@@ -7,6 +7,7 @@
 
 #include "layouts.h"
 #include "platform/dbase/dbase.h"
+#include "platform/dos/files.h"
 #include "reader.h"
 #include "tests/support/harness.h"
 
@@ -77,6 +78,12 @@ TEST(DbaseIndex, JoinedFieldIndexOfSeveralLevelsIsReadByTheIndependentReader) {
     EXPECT_EQ(order_from_top(), records);
     std::vector<int> backwards(records.rbegin(), records.rend());
     EXPECT_EQ(order_from_bottom(), backwards);
+
+    // A seek reads one page a level (a seek and a read each), then the record.
+    const long calls = dos_file_calls();
+    EXPECT_EQ(dbf_seek(expected[400].first), 0);
+    EXPECT_EQ(dbf_recno(), expected[400].second);
+    EXPECT_LE(dos_file_calls() - calls, 3 * 2 + 2);
     EXPECT_EQ(dbf_close_all(), 0);
 
     const std::string header = folder.read("KRNPFTX.NDX").substr(0, 512);
