@@ -20,7 +20,7 @@ namespace {
 // The host file of a program, or a DOS error number when there is none that can run.
 int find_program(std::string_view program, std::string& host) {
     host = dos_host_path(program);
-    struct stat st{};
+    struct stat st {};
     if (host.empty() || stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return dos_error::not_found;
     if (access(host.c_str(), X_OK) != 0) return dos_error::bad_format;
     return 0;
@@ -43,14 +43,19 @@ std::vector<char*> pointers(std::vector<std::string>& words) {
 
 int exec_error() {
     switch (errno) {
-        case ENOENT: return dos_error::not_found;
+        case ENOENT:
+            return dos_error::not_found;
         case ENOEXEC:
-        case EACCES: return dos_error::bad_format;
+        case EACCES:
+            return dos_error::bad_format;
         case ENOMEM:
-        case E2BIG: return dos_error::no_memory;
+        case E2BIG:
+            return dos_error::no_memory;
         case EMFILE:
-        case ENFILE: return dos_error::too_many_files;
-        default: return dos_error::access_denied;
+        case ENFILE:
+            return dos_error::too_many_files;
+        default:
+            return dos_error::access_denied;
     }
 }
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 struct ProgramRun {
-    int status = -1;       // exit status; -1 when it did not end normally
-    std::string errors;    // what it wrote on stderr
-    std::string output;    // what it wrote on stdout
+    int status = -1;     // exit status; -1 when it did not end normally
+    std::string errors;  // what it wrote on stderr
+    std::string output;  // what it wrote on stdout
 };
 
 // The folder of the built programs (KRN_BIN, set for every test).

@@ -43,7 +43,9 @@ constexpr int first_row = top + 2;
 constexpr int bottom = first_row + entry_count + 1;
 constexpr int label_col = left + 3;
 
-int colour(int offset) { return settings.colour[offset]; }
+int colour(int offset) {
+    return settings.colour[offset];
+}
 
 void draw_entry(int index, bool selected) {
     char line[right - left];

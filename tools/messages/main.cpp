@@ -2,8 +2,8 @@
 //
 //   krn-msgc OUTPUT.MSG TEXTFILE...
 //
-// OUTPUT.MSG is written in the current folder; with no text files it holds an empty directory. Any fault in the texts is reported with its file and line, and no
-// file is written.
+// OUTPUT.MSG is written in the current folder; with no text files it holds an empty directory. Any fault in the texts
+// is reported with its file and line, and no file is written.
 #include <algorithm>
 #include <cstring>
 #include <fstream>

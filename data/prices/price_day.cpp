@@ -1,0 +1,118 @@
+// One trading day's prices from a price file, read through a single cached block. A day whose block lies past
+// the end of the file extends the file with zero blocks; extension only ever appends, so the records already in
+// a partial last block stay as they are.
+#include <cstring>
+
+#include "common/dates/calendar.h"
+#include "common/files/files.h"
+#include "data/prices/price_files.h"
+#include "data/prices/price_format.h"
+
+namespace {
+
+// The one price block of the module. It knows only its block number, not its file: callers pass reload on
+// their first read of each file.
+struct PriceBlockCache {
+    uint8_t block[price_blocks::size] = {};
+    int number = 0;
+};
+PriceBlockCache price_cache;
+
+bool has_extra(char security_type) {
+    return security_type == 'F' || security_type == 'O';
+}
+
+double decode_price(const uint8_t* at, char storage) {
+    const double whole = static_cast<uint16_t>(rec_get_word(at, 0));
+    switch (storage) {
+        case 'I':
+            return rec_get_long(at, 0);
+        case 'D':
+            return whole + at[2] * 0.01;
+        case 'F':
+            return whole + at[2] * 3125 * 0.00001;
+        case '4':
+            return whole + static_cast<uint16_t>(rec_get_word(at, 2)) * 0.0001;
+        default:
+            return whole;
+    }
+}
+
+// Appends zeros until the file holds block b whole; the cache buffer receives block b.
+int extend_to(int handle, int b) {
+    const int32_t length = dos_file_length(handle);
+    if (length < 0) return file_error::read;
+    const int whole = length / price_blocks::size;
+    const int rest = length % price_blocks::size;
+    // A block inside the file that did not read whole failed to read: nothing is written over it.
+    if (b <= whole) return file_error::read;
+    int next = whole + 1;
+    std::memset(price_cache.block, 0, sizeof price_cache.block);
+    if (rest != 0) {
+        uint8_t partial[price_blocks::size] = {};
+        if (blk_read_at(handle, next, price_blocks::size, partial) != rest) return file_error::read;
+        if (int e = blk_write(handle, next, partial)) return e;
+        if (next == b) std::memcpy(price_cache.block, partial, sizeof partial);
+        ++next;
+    }
+    const uint8_t zeros[price_blocks::size] = {};
+    for (; next <= b; ++next)
+        if (int e = blk_write(handle, next, zeros)) return e;
+    return 0;
+}
+
+int load_block(int handle, int b) {
+    const int got = blk_read(handle, b, price_cache.block);
+    if (got == price_blocks::size) return 0;
+    if (got < 0) return file_error::read;
+    return extend_to(handle, b);
+}
+
+}  // namespace
+
+int price_bytes(char storage) {
+    switch (storage) {
+        case 'I':
+        case '4':
+            return 4;
+        case 'D':
+        case 'F':
+            return 3;
+        default:
+            return 2;
+    }
+}
+
+int price_record_size(char security_type, char storage) {
+    return 4 * price_bytes(storage) + 4 + (has_extra(security_type) ? 4 : 0);
+}
+
+int tick_read_price_day(int reload, int handle, const char* security_type, const char* storage, DayNumber first_day,
+                        DayNumber day, double prices[4], int32_t& volume, int32_t& extra) {
+    if (handle == 0) {
+        price_cache.number = 0;
+        return 0;
+    }
+    const int size = price_record_size(*security_type, *storage);
+    const int per_block = price_blocks::size / size;
+    const int t = cal_trading_index(day) - cal_trading_index(first_day);
+    // A day before the file's first day has no record: no data.
+    if (t < 0) {
+        for (int i = 0; i < 4; ++i) prices[i] = 0;
+        volume = 0;
+        if (has_extra(*security_type)) extra = 0;
+        return 0;
+    }
+    const int b = t / per_block + price_blocks::first_prices;
+    if (b != price_cache.number || reload) {
+        price_cache.number = 0;
+        if (int e = load_block(handle, b)) return e;
+    }
+    price_cache.number = b;
+    const uint8_t* record = price_cache.block + (t % per_block) * size;
+    const int width = price_bytes(*storage);
+    for (int i = 0; i < 4; ++i) prices[i] = decode_price(record + i * width, *storage);
+    volume = rec_get_long(record, 4 * width);
+    if (has_extra(*security_type)) extra = rec_get_long(record, 4 * width + 4);
+    return 0;
+}
