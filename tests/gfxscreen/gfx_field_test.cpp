@@ -147,3 +147,33 @@ TEST_F(GfxFieldTest, CursorMovesSkipTheDateDelimiters) {
     EXPECT_TRUE(fld_gfx_right(e));  // onto the cell behind the last: the field is left
     EXPECT_EQ(e.core.pos, 8);
 }
+
+TEST_F(GfxFieldTest, F1ShowsTheHelpPagesAndEditingGoesOn) {
+    folder.write("KRNMOD8.MSG", help_file_bytes({{12, 10, 14, 20, 60, {"Days of the short average"}}}));
+    draw_chart();
+    const Picture chart = pc_render();
+    std::string help, prompt;
+    int waits = 0;
+    keys({"F1", "Esc", "7", "Enter"}, [&] {
+        if (++waits == 2) {
+            help = text_at(14 * 10, 20, 25);  // row 11 of the window's text
+            prompt = text_at(336, 5, 54);
+        }
+    });
+    char text[4] = "12";
+    const int pages[] = {12, 0};
+    int key_code = 0;
+    fld_gfx_edit(key_code, 5, 10, 0, 4, 'I', text, pages, 1);
+    EXPECT_EQ(help, "Days of the short average");
+    EXPECT_EQ(prompt, "Press PgDn or PgUp for next screen, or ESCape to quit.");
+    EXPECT_STREQ(text, "7");
+    EXPECT_EQ(key_code, key::enter);
+    // Outside the field the chart is as it was.
+    const Picture after = pc_render();
+    int changed = 0;
+    for (int y = 0; y < after.height; ++y)
+        for (int x = 0; x < after.width; ++x)
+            changed += (y < 57 || y > 70 || x < 80 || x >= 104) &&
+                       after.rgb[y * after.width + x] != chart.rgb[y * after.width + x];
+    EXPECT_EQ(changed, 0);
+}
