@@ -134,6 +134,19 @@ TEST(DbaseIndex, UniqueIndexKeepsTheFirstRecordOfEachKey) {
     EXPECT_EQ(perl_index("U.NDX"), "AAPL=4\nDEC =2\nIBM =1\n");
 }
 
+TEST(DbaseIndex, EmptyTableGivesAnEmptyIndex) {
+    TempFolder folder;
+    folder.write("T.DBF", hand_table({{"K", 'C', 3, 0}}, {}));
+    EngineFixture engine;
+    ASSERT_EQ(dbf_open("T.DBF"), 0);
+    ASSERT_GE(ndx_create("K.NDX", "K", 0), 0);
+    EXPECT_EQ(dbf_top(), 3);
+    EXPECT_EQ(dbf_seek("A"), 3);
+    dbf_close_all();
+    EXPECT_EQ(perl_index("K.NDX"), "");
+    EXPECT_TRUE(EngineFixture::errors().empty());
+}
+
 TEST(DbaseIndex, OpenIndexFollowsAppendsAndReplacements) {
     TempFolder folder;
     folder.write("T.DBF", hand_table({{"K", 'C', 3, 0}}, {"BBB", "DDD"}));
