@@ -247,9 +247,9 @@ int ndx_find(DbIndex& ix, std::string_view text, int32_t& recno) {
     if (ix.numeric) {
         const DbTable* table = db_table(ix.table);
         DbKeyPlan plan;
-        // A date index takes a date text; one whose expression is unknown takes the text as a date when it
-        // reads as one.
-        bool date = db_julian_day(text) != 0;
+        // A date index takes a date text. Where the expression is not one of ours, only a text with slashes
+        // is taken as a date, as eight digits could be either.
+        bool date = text.find('/') != std::string_view::npos && db_julian_day(text) != 0;
         if (table && db_plan_key_quiet(*table, ix.expression, plan)) date = plan.date;
         const std::string copy(text);
         const double value = date ? db_julian_day(text) : std::strtod(copy.c_str(), nullptr);
