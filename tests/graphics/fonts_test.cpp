@@ -291,7 +291,7 @@ TEST_F(Fonts, MultiTableSetFontDrawsEachGlyphFromItsTables) {
     EXPECT_EQ(gfx_state.fonts[6].first_char, 'A');
     EXPECT_EQ(gfx_state.fonts[6].widths[0], 5);
     ASSERT_EQ(gfx_draw_glyph(6, 'A', 100, 100, 1, 0), 0);  // ascent 2: rows 98 and 99, one pixel in
-    EXPECT_EQ(herc_byte(12, 98), 0x07);  // x 101 .. 105
+    EXPECT_EQ(herc_byte(12, 98), 0x07);                    // x 101 .. 105
     EXPECT_EQ(herc_byte(13, 98), 0xC0);
     EXPECT_EQ(herc_byte(12, 99), 0x04);
     EXPECT_EQ(herc_byte(13, 99), 0x40);
