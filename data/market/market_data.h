@@ -69,7 +69,7 @@ extern MarketReadState market_read_state;
 // 0, 1 when block 1 could not be read whole (shown in the file-error window, the file closed), or the code of the
 // open check.
 int mkt_open_data_file(MarketDataHeader& header, int& handle, int tolerate_missing);
-// A day before the first date reads as no data. 0 or the failure of mkt_read_block.
+// The first date and the days before it read as no data. 0 or the failure of mkt_read_block.
 int mkt_read_day(const MarketDataHeader& header, int handle, DayNumber day, int reload, MarketBreadthDay& out);
 // A block past the end of the file is appended as zeros first and reads as zeros. 0, 1 when the block could not be
 // read, or the failure of a block write.

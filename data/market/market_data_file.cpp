@@ -107,7 +107,8 @@ int mkt_read_block(int handle, int block, uint8_t* buffer, int& block_count) {
 
 int mkt_read_day(const MarketDataHeader& header, int handle, DayNumber day, int reload, MarketBreadthDay& out) {
     const MarketSlot slot = mkt_slot_of(header, day);
-    if (slot.t < 0) {
+    // The first date and the weekend before it fall on the header's slot, which holds no record.
+    if (day <= header.first_day || slot.t <= 0) {
         out = MarketBreadthDay{};
         return 0;
     }
@@ -127,7 +128,7 @@ int mkt_read_day(const MarketDataHeader& header, int handle, DayNumber day, int 
 int mkt_write_day(MarketDataHeader& header, int handle, DayNumber day, const MarketBreadthDay& record) {
     if (cal_weekday(day) >= 5) return 0;
     const MarketSlot slot = mkt_slot_of(header, day);
-    if (slot.t <= 0) return 0;
+    if (day <= header.first_day || slot.t <= 0) return 0;
     uint8_t block[block_size];
     if (int e = blk_read_appending(handle, slot.block, block)) return as_market_failure(e);
     encode_day(block, slot.offset, record);
