@@ -208,3 +208,31 @@ TEST_F(MarketLoader, AMissingOrDamagedFileIsShownAndLoadsNothing) {
         SetUp();
     }
 }
+
+TEST_F(MarketLoader, GarbledHeadersEndTheLoad) {
+    // Header words as stored: 00h 81h reads as the earliest day, -32768; FFh 7Fh as the latest.
+    constexpr int earliest = 0x8100, latest = 0x7FFF;
+    const struct {
+        const char* name;
+        int data_first, data_last, dow_first;
+        int result;
+    } cases[] = {
+        {"market data over the whole range", earliest, latest, monday, 0},
+        {"a Dow Jones file from the earliest day", monday - 7, trading_day(last_t), earliest, 0},
+        {"everything from the earliest day", earliest, trading_day(last_t), earliest, 0},
+        {"market data from the latest day", latest, earliest, monday, market_load::starts_later},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        std::string data = data_file(0, 0, {}), dow = index_file(0, trading_day(last_t), {});
+        put16(data, 0, c.data_first);
+        put16(data, 2, c.data_last);
+        put16(dow, 72, c.dow_first);
+        write("MKT/MKTDATA.DAT", data);
+        write("TICK/INDU.DTA", dow);
+        for (int weekly : {0, 1}) {
+            EXPECT_EQ(mkt_load_history(438, weekly), c.result) << c.name << weekly;
+            EXPECT_EQ(chart_series.close[437], 0) << c.name << weekly;
+        }
+    }
+}
