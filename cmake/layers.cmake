@@ -2,7 +2,8 @@
 #
 # A library's folder is reachable from one staging directory of its own, so that
 # `#include "data/price_file.h"` compiles only in targets that link the data library.
-# Includes thus point down the layer list, never up; tests/layers checks for `..` escapes.
+# Includes thus point down the layer list, never up; tests/layers checks for `..` escapes and for POSIX or
+# third-party headers outside platform/.
 
 function(krn_library name dir)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SYSTEM" ${ARGN})

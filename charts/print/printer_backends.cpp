@@ -68,29 +68,36 @@ void print_margin_word(int r, int start_level, int word_count, int& printed, con
     send(word.c_str());
 }
 
-}  // namespace
-
-PinBytes pchart_p24_expand(int value) {
+// The 24 pins of a cell, pin 1 (the top) in bit 23: dot p fires pins 3p - 2 to 3p.
+uint32_t expanded_pins(int value) {
     uint32_t pins = 0;
     for (int p = 1; p <= 8; ++p)
         if (value & dot_mask::single(p)) pins |= 7u << (24 - 3 * p);
+    return pins;
+}
+
+PinBytes pin_bytes(uint32_t pins) {
     return {{static_cast<uint8_t>(pins >> 16), static_cast<uint8_t>(pins >> 8), static_cast<uint8_t>(pins)}};
+}
+
+}  // namespace
+
+PinBytes pchart_p24_expand(int value) {
+    return pin_bytes(expanded_pins(value));
 }
 
 PinBytes pchart_p24_column_bytes(int value, int column) {
     value &= 255;
-    uint32_t pins = 0;
-    const PinBytes full = pchart_p24_expand(value);
-    pins = (uint32_t{full.b[0]} << 16) | (uint32_t{full.b[1]} << 8) | full.b[2];
+    uint32_t pins = expanded_pins(value);
     if (column % 2 == 0) {
         for (int p = 1; p < 8; ++p) {
             if (value == (dot_mask::single(p) | dot_mask::single(p + 1))) {
-                pins &= ~(3u << (23 - 3 * p));  // pins 3p and 3p + 1: the middle of the pair's six
+                pins &= ~(3u << (23 - 3 * p));  // pins 3p and 3p + 1: the middle two of the pair's six
                 break;
             }
         }
     }
-    return {{static_cast<uint8_t>(pins >> 16), static_cast<uint8_t>(pins >> 8), static_cast<uint8_t>(pins)}};
+    return pin_bytes(pins);
 }
 
 void pchart_printer_start() {

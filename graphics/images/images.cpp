@@ -71,6 +71,8 @@ uint8_t combine(int op, uint8_t screen, uint8_t byte, uint8_t mask) {
 // first `bytes_on_row` bytes of the row belong to the screen.
 void put_row(uint8_t* row, int bytes_on_row, int shift, const uint8_t* source, int bits, int op) {
     const int source_bytes = (bits + 7) / 8;
+    // A copy that starts on a byte boundary is a plain byte copy: the last byte goes in whole, with the bits
+    // beyond the image that the buffer carries from its get.
     if (op == put_op::copy && shift == 0) {
         std::memcpy(row, source, static_cast<size_t>(std::min(source_bytes, bytes_on_row)));
         return;

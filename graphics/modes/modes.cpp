@@ -142,6 +142,7 @@ int gfx_init_ega_mode(int mode, int border, int background) {
     g.colours = 16;
     g.read_pixel = ega_read_pixel;
     install_screen_routines(true);
+    // Every EGA mode has four planes of one bit, also after a CGA or Hercules mode changed those values.
     switch (mode) {
         case 13:
             // The border goes to the overscan register before the mode is stored, so it only holds when the

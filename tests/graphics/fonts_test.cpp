@@ -277,3 +277,25 @@ TEST_F(Fonts, PackedFontIsUnscrambledRunDecodedAndTurnedIntoRows) {
     EXPECT_EQ(s.widths[0], 6);
     for (int r = 0; r < 8; ++r) EXPECT_EQ(gfx_glyph_byte(5, 0, r, 0), r < 4 ? 0x80 : 0x00) << r;
 }
+
+TEST_F(Fonts, MultiTableSetFontDrawsEachGlyphFromItsTables) {
+    TempFolder folder;
+    std::string f(1199, '\0');
+    f[0] = 20, f[15] = 3, f[16] = 1, f[17] = 'A' - 31, f[18] = 1, f[19] = 8, f[20] = 2, f[21] = 1;
+    auto entry = [&](int table, int value) { f[59 + table * 190] = static_cast<char>(value); };
+    entry(0, 0), entry(1, 5), entry(2, 1), entry(3, 1), entry(4, 2), entry(5, 0);  // offset, width, x, row, h, y
+    f += std::string("\xF8\x88", 2) + std::string(14, '\0');
+    folder.write("WIDE.SET", f);
+    hercules();
+    ASSERT_EQ(load(6, "WIDE.SET"), 0);
+    EXPECT_EQ(gfx_state.fonts[6].first_char, 'A');
+    EXPECT_EQ(gfx_state.fonts[6].widths[0], 5);
+    ASSERT_EQ(gfx_draw_glyph(6, 'A', 100, 100, 1, 0), 0);  // ascent 2: rows 98 and 99, one pixel in
+    EXPECT_EQ(herc_byte(12, 98), 0x07);                    // x 101 .. 105
+    EXPECT_EQ(herc_byte(13, 98), 0xC0);
+    EXPECT_EQ(herc_byte(12, 99), 0x04);
+    EXPECT_EQ(herc_byte(13, 99), 0x40);
+    EXPECT_EQ(herc_byte(12, 100), 0x00);
+    EXPECT_EQ(gfx_font_unload(6), 0);
+    EXPECT_EQ(gfx_state.fonts[6].tables[0], nullptr);
+}

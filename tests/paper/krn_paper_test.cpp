@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/device/device.h"
+#include "platform/pc/printer.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -116,4 +118,20 @@ TEST(KrnPaper, FailsOnAMissingInputOrWrongArguments) {
     EXPECT_FALSE(folder.exists("NONE.PDF"));
     run(bin("krn-paper") + " only-one 2>/dev/null", status);
     EXPECT_EQ(status, 2);
+}
+
+TEST(KrnPaper, AProgramsPrintoutIsKeptAndMadeIntoAPdf) {
+    if (!have("pdftotext")) GTEST_SKIP() << "poppler-utils not installed";
+    TestMachine m;
+    TempFolder folder;
+    setenv("KRN_PAPER", bin("krn-paper").c_str(), 1);
+    prn_send_text("Didedi Dovavor Portfolio\n\f");
+    const std::string written = pc_printer_deliver();
+    unsetenv("KRN_PAPER");
+    EXPECT_EQ(written, "printouts/0001.prn");
+    EXPECT_EQ(folder.read("printouts/0001.prn"), "Didedi Dovavor Portfolio\r\n\f");
+    ASSERT_TRUE(folder.exists("printouts/0001.pdf"));
+    int status = -1;
+    EXPECT_NE(run("pdftotext '" + folder.path() + "/printouts/0001.pdf' -", status).find("Didedi Dovavor Portfolio"),
+              std::string::npos);
 }
