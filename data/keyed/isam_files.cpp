@@ -26,7 +26,8 @@ int index_usable(int handle, const char* path) {
     IsamNode page;
     const int got = blk_read(handle, 1, page.b);
     if (got == isam_limit::page_size && signed_page(page)) return 1;
-    if (got >= 0 && dos_file_length(handle) <= isam_limit::page_size) return 1;
+    if (got < 0) return 0;  // reported by the block routine
+    if (dos_file_length(handle) <= isam_limit::page_size) return 1;
     file_error_box(file_error::open, (std::string("FILE OPEN ERROR - ") + std::string(path).substr(0, 60)).c_str());
     return 0;
 }

@@ -8,8 +8,14 @@ void isam_begin(IsamPages& io, int index, int data, int record_length) {
     io.index = index;
     io.data = data;
     io.record_length = record_length;
-    const int32_t length = dos_file_length(index);
-    io.file_pages = length < 0 ? 0 : length / isam_limit::page_size;
+}
+
+int32_t isam_file_pages(IsamPages& io) {
+    if (io.file_pages < 0) {
+        const int32_t length = dos_file_length(io.index);
+        io.file_pages = length < 0 ? 0 : length / isam_limit::page_size;
+    }
+    return io.file_pages;
 }
 
 void isam_report_broken(IsamPages& io) {
@@ -20,15 +26,23 @@ void isam_report_broken(IsamPages& io) {
 
 namespace {
 
+// A page read that failed has been reported by the block routine; a short one means a broken index.
+bool read_whole(IsamPages& io, int page, IsamNode& node) {
+    const int got = blk_read(io.index, page, node.b);
+    if (got == isam_limit::page_size) return true;
+    if (got < 0)
+        io.failed = true;
+    else
+        isam_report_broken(io);
+    return false;
+}
+
 // Page 1 is read only by commands that allocate, free or make a root, so that a walk through the keys costs
 // no more than its node pages and records.
 bool load_header(IsamPages& io) {
     if (io.header_read) return true;
     if (io.failed) return false;
-    if (blk_read(io.index, 1, io.header.b) != isam_limit::page_size) {
-        isam_report_broken(io);
-        return false;
-    }
+    if (!read_whole(io, 1, io.header)) return false;
     io.header_read = true;
     return true;
 }
@@ -48,8 +62,8 @@ void isam_set_header_word(IsamPages& io, int offset, int value) {
 namespace {
 
 // A node page number that can exist: past page 1, and inside the file or made by this command.
-bool page_in_range(const IsamPages& io, int page) {
-    return page >= 2 && (page <= io.file_pages || io.pages.count(page));
+bool page_in_range(IsamPages& io, int page) {
+    return page >= 2 && (io.pages.count(page) || page <= isam_file_pages(io));
 }
 
 IsamNode* read_page(IsamPages& io, int page) {
@@ -60,10 +74,7 @@ IsamNode* read_page(IsamPages& io, int page) {
         return nullptr;
     }
     IsamNode node;
-    if (blk_read(io.index, page, node.b) != isam_limit::page_size) {
-        isam_report_broken(io);
-        return nullptr;
-    }
+    if (!read_whole(io, page, node)) return nullptr;
     return &(io.pages[page] = node);
 }
 
@@ -140,8 +151,12 @@ int isam_alloc_record(IsamPages& io) {
     if (io.failed) return 0;
     if (head != 0) {
         std::vector<uint8_t> bytes;
-        if (head >= next_new || !isam_record(io, head, bytes)) {
+        if (head >= next_new) {
             isam_report_broken(io);
+            return 0;
+        }
+        if (!isam_record(io, head, bytes)) {
+            io.failed = true;
             return 0;
         }
         const int next = static_cast<uint16_t>(rec_get_word(bytes.data(), 0));

@@ -15,8 +15,8 @@ struct IsamPages {
     IsamNode header;  // page 1, read when the command first needs it
     bool header_read = false;
     bool header_changed = false;
-    bool failed = false;  // a read failed or the tree is broken: nothing will be written
-    int32_t file_pages = 0;
+    bool failed = false;      // a read failed or the tree is broken: nothing will be written
+    int32_t file_pages = -1;  // pages in the index file, looked up when first needed
     std::map<int, IsamNode> pages;
     std::map<int, bool> changed;
     std::map<int, std::vector<uint8_t>> records;  // records to write, by number
@@ -28,6 +28,8 @@ void isam_report_broken(IsamPages& io);
 // The node on a page, read once a command; nullptr when it cannot be read or is not a sound node.
 IsamNode* isam_page(IsamPages& io, int page);
 void isam_touch(IsamPages& io, int page);
+// The number of whole pages in the index file.
+int32_t isam_file_pages(IsamPages& io);
 // A word of page 1 (0 when page 1 cannot be read, which stops the command).
 int isam_header_word(IsamPages& io, int offset);
 void isam_set_header_word(IsamPages& io, int offset, int value);

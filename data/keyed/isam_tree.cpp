@@ -75,7 +75,7 @@ int step_leaf(IsamPages& io, IsamNode& leaf, int& page, bool right, int& steps) 
         const int next = right ? node_right(leaf) : node_left(leaf);
         if (next == 0) return 0;
         // More leaves than the file has pages: the links go round in a circle.
-        if (++steps > io.file_pages) {
+        if (++steps > isam_file_pages(io)) {
             isam_report_broken(io);
             return 0;
         }

@@ -96,7 +96,7 @@ int tick_open_group_file(GroupInfo& info, int& handle, int tolerate_missing) {
 }
 
 int tick_open_symbol(SymbolFile& file, int& handle, int tolerate_missing) {
-    auto* ticker = static_cast<TickerInfo*>(mem_calloc(1, sizeof(TickerInfo), 1));
+    auto* ticker = static_cast<TickerInfo*>(mem_calloc(1, sizeof(TickerInfo), 0));
     copy_symbol(ticker->symbol, sizeof ticker->symbol, file.symbol);
     const int r = tick_open_ticker_file(*ticker, handle, 1);
     if (r == 0) {
@@ -110,9 +110,9 @@ int tick_open_symbol(SymbolFile& file, int& handle, int tolerate_missing) {
         std::strcpy(file.display, ticker->display);
         return 0;
     }
-    mem_free(ticker, 1);
+    mem_free(ticker, 0);
     if (r != -1) return r;
-    auto* group = static_cast<GroupInfo*>(mem_calloc(1, sizeof(GroupInfo), 1));
+    auto* group = static_cast<GroupInfo*>(mem_calloc(1, sizeof(GroupInfo), 0));
     copy_symbol(group->symbol, sizeof group->symbol, file.symbol);
     const int g = tick_open_group_file(*group, handle, 1);
     if (g == 0) {
@@ -126,7 +126,7 @@ int tick_open_symbol(SymbolFile& file, int& handle, int tolerate_missing) {
         std::strcpy(file.display, "D");
         return 0;
     }
-    mem_free(group, 1);
+    mem_free(group, 0);
     if (g != -1) return g;
     if (!tolerate_missing)
         file_error_box(file_error::not_found, (std::string("FILE OPEN ERROR - ") + file.symbol).c_str());
@@ -142,8 +142,8 @@ int tick_close_symbol(SymbolFile& file, int handle, DayNumber market_date, int w
                          : file_close(handle);
     else
         r = file_close(handle);
-    if (file.ticker) mem_free(file.ticker, 1);
-    if (file.group) mem_free(file.group, 1);
+    if (file.ticker) mem_free(file.ticker, 0);
+    if (file.group) mem_free(file.group, 0);
     file.ticker = nullptr;
     file.group = nullptr;
     return r;

@@ -154,3 +154,19 @@ TEST_F(DamagedIndex, RunningOutOfRecordNumbersIsAFailedStore) {
     EXPECT_EQ(command('G', "B"), 0);
     EXPECT_EQ(command('S', "A"), 1) << "an existing key is still rewritten";
 }
+
+TEST_F(DamagedIndex, RunningOutOfPageNumbersIsAFailedStore) {
+    ASSERT_EQ(open_list(), 0);
+    for (int i = 0; i < 81; ++i) command('S', std::string(1, char(33 + i)));
+    close_list();
+    std::string index = folder.read("LIST.IDX");
+    put_word(index, 18, 32767);
+    folder.write("LIST.IDX", index);
+    ASSERT_EQ(open_list(), 0);
+    const std::string before = folder.read("LIST.IDX");
+    EXPECT_EQ(command('S', "~~"), 0) << "the full leaf cannot split";
+    EXPECT_TRUE(folder.read("LIST.IDX").substr(512) == before.substr(512));
+    EXPECT_EQ(command('G', "~~"), 0);
+    EXPECT_EQ(command('G', "!"), 1);
+    EXPECT_EQ(word(folder.read("LIST.IDX"), 22), 82) << "no record was taken";
+}

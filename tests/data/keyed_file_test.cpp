@@ -351,4 +351,48 @@ TEST_P(KeyedFileRun, AnySequenceOfCommandsKeepsASoundTree) {
     EXPECT_EQ(k.run('F', ""), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, KeyedFileRun, ::testing::Values(1992, 5, 24));
+INSTANTIATE_TEST_SUITE_P(Seeds, KeyedFileRun, ::testing::Values(1992, 5, 23, 24));
+
+// Three hundred random keys deleted in the order they were stored: the tree stays sound after every deletion.
+TEST_F(KeyedFile, DeletingStoredKeysInOrderKeepsEveryStepSound) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        std::mt19937 random(seed);
+        std::vector<std::string> keys;
+        std::map<std::string, int> expected;
+        for (int i = 0; i < 300; ++i) {
+            std::string key;
+            for (int n = 1 + random() % 10; n > 0; --n) key += char('0' + random() % 40);
+            if (expected.count(key)) continue;
+            keys.push_back(key);
+            expected[key] = k.store(key);
+        }
+        for (const auto& key : keys) {
+            k.run('D', key);
+            expected.erase(key);
+            const std::string index = folder.read("TICLIST.IDX");
+            TreeCheck tree{index, {}, {}, {}, -1};
+            tree.run(root());
+            ASSERT_EQ(tree.keys, expected) << "seed " << seed << " after deleting " << key;
+            ASSERT_FALSE(HasFailure()) << "seed " << seed << " after deleting " << key;
+        }
+    }
+}
+
+TEST_F(KeyedFile, UpdatesByNumberAndKeyOnlyDeletesLeaveRecords) {
+    EXPECT_EQ(k.store("A", "alpha"), 1);
+    // Two fields of 8 bytes; only buffer 1, mapped to field 2, is written.
+    char second[9] = "SECOND\0\0";
+    char* buffers[2] = {nullptr, second};
+    const int offsets[4] = {0, 0, 8, 16};
+    const int map[2] = {0, 2};
+    char none[60] = {};
+    EXPECT_EQ(isam_execute(0, 1, 'U', none, 1, buffers, offsets, map, 16), 1);
+    EXPECT_EQ(folder.read("TICLIST.DAT").substr(0, 16), std::string("alpha\0\0\0SECOND\0\0", 16));
+    EXPECT_EQ(isam_execute(0, 0, 'U', none, 1, buffers, offsets, map, 16), 2) << "a new record";
+    EXPECT_EQ(k.walk(), std::vector<std::string>{"A"}) << "no key changes";
+
+    EXPECT_EQ(k.run('Z', "A"), 0);
+    EXPECT_EQ(k.run('G', "A"), 0);
+    EXPECT_EQ(folder.read("TICLIST.DAT").substr(0, 5), "alpha") << "the record stays";
+    EXPECT_EQ(k.store("B"), 3) << "its number is not freed";
+}

@@ -167,9 +167,10 @@ TEST_F(PriceFile, AFailedReadOrAnEarlyDateWritesNothing) {
     prices[0] = 5;
     EXPECT_EQ(tick_read_price_day(1, handle, "C", "S", first, DayNumber(first - 3), prices, volume, extra), 0);
     EXPECT_EQ(prices[0], 0);
+    machine.key("Esc");    // the read error's file-error window
     fail_file_call(2, 5);  // the read after the seek
-    machine.key("Esc");    // its file-error window
     EXPECT_NE(tick_read_price_day(1, handle, "C", "S", first, trading_day(0), prices, volume, extra), 0);
+    EXPECT_EQ(machine.keys_left(), 0u) << "the read error was shown";
     tick_close_symbol(file, handle, 0, 0);
     EXPECT_TRUE(folder.read("TICK/IBM.DTA") == b);
 }
