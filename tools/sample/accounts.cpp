@@ -58,6 +58,24 @@ bool long_below_its_stop(const std::vector<const SampleTicker*>& list, const Sam
     return false;
 }
 
+// A short position that has gained: the price has fallen since the sale.
+bool short_that_gained(const std::vector<const SampleTicker*>& list, SamplePosition& out) {
+    for (int days = 40; days <= 360; days += 20)
+        for (const auto* t : list) {
+            SamplePosition p = position_in(*t, 'S', 'V', days, 400);
+            if (p.current < p.entry * 0.95) {
+                out = p;
+                return true;
+            }
+        }
+    return false;
+}
+
+// The quantity of a tranche worth about the given amount, in round lots.
+int lots_worth(double amount, double price) {
+    return std::max(100, static_cast<int>(amount / price / 100 + 0.5) * 100);
+}
+
 // An option position: a made-up premium of intrinsic value and a little time value on the underlying's close.
 SamplePosition option_in(const SampleTicker& underlying, const std::string& symbol, char issue, bool call, int days_ago,
                          int contracts) {
@@ -94,8 +112,9 @@ SamplePosition combined_of(SamplePosition a, SamplePosition b, char stop_type) {
     p.current = value(a, a.current) + value(b, b.current);
     p.highest = std::max(p.entry, p.current);
     p.lowest = std::min(p.entry, p.current);
-    p.stop = std::floor(std::min(p.entry, p.current) * 0.85);
-    p.second_stop = std::floor(std::max(p.entry, p.current) * 1.25);
+    const double low = std::min(p.entry, p.current), high = std::max(p.entry, p.current);
+    p.stop = std::floor(low - 0.15 * std::fabs(low));
+    p.second_stop = std::floor(high + 0.25 * std::fabs(high));
     p.tranches = {a, b};
     return p;
 }
@@ -135,12 +154,15 @@ void sample_accounts(SampleWorld& world) {
     SampleAccount safe{"SAFE", "Retirement Income", "Brightwater Brokerage", 92, 60, 8, {}};
     safe.positions.push_back(position_in(pick(1), 'L', 'V', 300, 600));
     if (SamplePosition below; long_below_its_stop(list, safe, below)) safe.positions.push_back(below);
-    safe.positions.push_back(position_in(pick(4), 'S', 'V', 60, 400));
+    if (SamplePosition gained; short_that_gained(list, gained)) safe.positions.push_back(gained);
     SamplePosition covered = position_in(pick(7), 'S', 'F', 80, 300);
     covered.stop = std::floor(covered.current * 0.97 * 8) / 8;  // the price has risen above it
     safe.positions.push_back(covered);
-    safe.positions.push_back(
-        combined_of(position_in(pick(10), 'L', 'F', 130, 500), position_in(pick(11), 'S', 'F', 130, 400), 'O'));
+    // A pair: long one bank, short a smaller amount of another.
+    SamplePosition pair_long = position_in(pick(10), 'L', 'F', 130, 500);
+    SamplePosition pair_short = position_in(pick(11), 'S', 'F', 130, 100);
+    pair_short.quantity = lots_worth(0.6 * pair_long.quantity * pair_long.entry, pair_short.entry);
+    safe.positions.push_back(combined_of(pair_long, pair_short, 'O'));
     number(safe);
 
     SampleAccount options{"OPTN", "Options & Hedges", "Corliss Discount Clearing", 85, 50, 15, {}};

@@ -1,15 +1,14 @@
 // The account list ACCLIST and each account's positions in PFT<account>, valued on the market date the way the
 // portfolio values them.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "data/keyed/isam.h"
 #include "data/lists/list_records.h"
-#include "tools/sample/sample.h"
-
-#if __has_include("data/portfolio/portfolio.h")
 #include "data/portfolio/portfolio.h"
+#include "tools/sample/sample.h"
 
 namespace {
 
@@ -119,8 +118,3 @@ int sample_write_portfolio(SampleWorld& world) {
     }
     return 0;
 }
-#else
-int sample_write_portfolio(SampleWorld&) {
-    return 0;
-}
-#endif

@@ -1,7 +1,9 @@
-// The settings page of the sample folder, ZEQPARMS.IDX: the six data folders under the root, EGA colour with the
-// legible default colours, the holidays of the market year and the market date.
+// The settings page of the sample folder, ZEQPARMS.IDX (the six data folders under the root, EGA colour with the
+// legible default colours, the holidays of the market year and the market date), the indicator parameters TIC.PLT
+// and the tag list.
 #include <cstdio>
 
+#include "charts/series/tic_params.h"
 #include "common/dates/calendar.h"
 #include "common/files/files.h"
 #include "common/records/records.h"
@@ -61,4 +63,19 @@ int sample_write_tag_list(const SampleWorld& world) {
     for (const auto& tag : world.tags)
         if (int e = file_write_text(1, file.stream, tag.c_str())) return e;
     return 0;
+}
+
+int sample_write_chart_parameters() {
+    // Both sets, for tickers and for groups and sectors, hold the chart's own defaults.
+    ind_default_tic_params();
+    uint8_t block[block_size] = {};
+    ind_encode_tic_plt(tic_params, tic_set::tickers, block);
+    ind_encode_tic_plt(tic_params, tic_set::groups, block);
+    char path[96];
+    std::snprintf(path, sizeof path, "%s%s", settings.ticker_path, tic_plt::file_name);
+    const int handle = dos_create_file(path);
+    if (file_check_open(handle, path, 0) != 0) return 1;
+    const int written = blk_write(handle, 1, block);
+    const int closed = file_close(handle);
+    return written || closed;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -9,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "charts/series/tag_list.h"
 #include "common/dates/calendar.h"
 #include "common/records/records.h"
 #include "common/settings/settings.h"
 #include "data/keyed/isam.h"
 #include "data/lists/list_records.h"
+#include "data/portfolio/portfolio.h"
 #include "data/prices/price_files.h"
 #include "tests/support/harness.h"
 #include "tests/support/programs.h"
@@ -265,4 +268,86 @@ TEST(Sample, AFolderWithASettingsPageOrBadArgumentsIsRefused) {
         EXPECT_NE(bad.errors.find("usage"), std::string::npos);
     }
     EXPECT_FALSE(folder.exists("x"));
+}
+
+TEST(Sample, AccountsHoldLongShortCombinedAndOptionPositionsValuedOnTheMarketDate) {
+    TestMachine machine;
+    TempFolder folder;
+    ASSERT_EQ(sample(folder, {"data", "--date", "2026-06-12"}).status, 0);
+    InSample in(folder.path() + "/data");
+    const auto accounts = walk(settings.pftmgr_path, "ACCLIST", account_list, 10);
+    ASSERT_EQ(accounts.size(), 3u);
+    std::set<char> kinds, issues;
+    std::set<std::string> actions;
+    int tranches = 0;
+    for (const auto& a : accounts) {
+        AccountInfo info{};
+        ASSERT_EQ(pft_open_account(1, a.key.c_str(), info), 1) << a.key;
+        EXPECT_GT(info.volatility_factor, 0.5);
+        EXPECT_LT(info.volatility_factor, 1);
+        char key[60] = "";
+        char r[position_record::buffer_size];
+        for (int n = pft_first_position(1, key, r); n > 0; n = pft_next_position(1, key, r)) {
+            using namespace position_record;
+            const std::string k = key;
+            ASSERT_EQ(k.size(), 5u);
+            if (k[4] != ' ' && k[4] != '*') {
+                ++tranches;
+                continue;
+            }
+            kinds.insert(r[kind]);
+            issues.insert(r[issue]);
+            actions.insert(r + action);
+            EXPECT_EQ(rec_get_word(r, valued), settings.market_date) << a.key << k;
+            const double q = rec_get_word(r, quantity) * rec_get_word(r, multiplier);
+            const double cur = position_double(r, current), stop_at = position_double(r, stop);
+            const double cost_of = position_double(r, cost), paid = position_double(r, commission);
+            const double expected = r[kind] == 'S' ? cost_of - q * cur - paid : q * cur - paid - cost_of;
+            EXPECT_NEAR(position_double(r, profit), expected, 0.005) << a.key << k;
+            EXPECT_NEAR(rec_get_word(r, return_percent), expected / std::fabs(cost_of) * 100, 0.5) << a.key << k;
+            // Volatility and fixed stops: a long holds at or above its stop, a short at or below it.
+            if (r[stop_type] == 'V' || r[stop_type] == 'F') {
+                if (r[kind] == 'S')
+                    EXPECT_STREQ(r + action, cur > stop_at ? "CS" : "HS") << a.key << k;
+                else if (r[kind] != 'P')
+                    EXPECT_STREQ(r + action, cur >= stop_at ? "H " : "S ") << a.key << k;
+            }
+        }
+        pft_close_account(1);
+    }
+    EXPECT_EQ(kinds, (std::set<char>{'L', 'S', 'P'}));
+    EXPECT_TRUE(issues.count('E') && issues.count('I')) << "equity and index options";
+    EXPECT_EQ(tranches, 6) << "two combined positions of two tranches and a summary each";
+    for (const char* a : {"H ", "S ", "HS", "CS", "HP", "CP"}) EXPECT_TRUE(actions.count(a)) << "action " << a;
+}
+
+TEST(Sample, TheChartParametersAreTheDefaultsAndTheTagListNamesActiveTickers) {
+    TestMachine machine;
+    TempFolder folder;
+    ASSERT_EQ(sample(folder, {"data", "--date", "2026-06-12"}).status, 0);
+    const std::string plt = folder.read("data/TICK/TIC.PLT");
+    ASSERT_EQ(plt.size(), 512u);
+    EXPECT_EQ(plt.substr(0, 2), "11") << "both sets are marked";
+    // The chart's defaults: MACD 12, 25 and 9 first, then the other periods; a width of 2.00 as 200 hundredths.
+    for (int set : {10, 50}) {
+        EXPECT_EQ(plt.substr(set, 3), std::string("\x0c\x19\x09", 3)) << set;
+        EXPECT_EQ(static_cast<uint8_t>(plt[set + 30]), 5) << "zigzag percent";
+        EXPECT_EQ(plt.substr(set + 31, 3), std::string("\xc8\0\0", 3)) << set;
+    }
+    InSample in(folder.path() + "/data");
+    TagListNode *head = nullptr, *cursor = nullptr;
+    tick_load_tag_list(head, cursor);
+    ASSERT_NE(head, nullptr);
+    int count = 0;
+    const TagListNode* node = head;
+    do {
+        ++count;
+        int handle;
+        SymbolFile file = open_symbol(node->symbol, handle);
+        EXPECT_EQ(file.last_day, settings.market_date) << node->symbol;
+        tick_close_symbol(file, handle, settings.market_date, 0);
+        node = node->next;
+    } while (node != head);
+    EXPECT_EQ(count, 6);
+    tick_free_tag_list(head, cursor);
 }
