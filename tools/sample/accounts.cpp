@@ -58,12 +58,18 @@ bool long_below_its_stop(const std::vector<const SampleTicker*>& list, const Sam
     return false;
 }
 
-// A short position that has gained: the price has fallen since the sale.
-bool short_that_gained(const std::vector<const SampleTicker*>& list, SamplePosition& out) {
+// The volatility stop of a short position.
+double short_volatility_stop(const SamplePosition& p, const SampleAccount& a) {
+    if (p.lowest >= (1 - a.threshold / 100.0) * p.entry) return (2 - a.factor / 100.0) * p.entry;
+    return p.entry - (p.entry - p.lowest) * a.share / 100.0;
+}
+
+// A short position that has gained and stays under its stop: the price has fallen since the sale.
+bool short_that_gained(const std::vector<const SampleTicker*>& list, const SampleAccount& a, SamplePosition& out) {
     for (int days = 40; days <= 360; days += 20)
         for (const auto* t : list) {
             SamplePosition p = position_in(*t, 'S', 'V', days, 400);
-            if (p.current < p.entry * 0.95) {
+            if (p.current < p.entry * 0.95 && p.current < short_volatility_stop(p, a)) {
                 out = p;
                 return true;
             }
@@ -154,7 +160,7 @@ void sample_accounts(SampleWorld& world) {
     SampleAccount safe{"SAFE", "Retirement Income", "Brightwater Brokerage", 92, 60, 8, {}};
     safe.positions.push_back(position_in(pick(1), 'L', 'V', 300, 600));
     if (SamplePosition below; long_below_its_stop(list, safe, below)) safe.positions.push_back(below);
-    if (SamplePosition gained; short_that_gained(list, gained)) safe.positions.push_back(gained);
+    if (SamplePosition gained; short_that_gained(list, safe, gained)) safe.positions.push_back(gained);
     SamplePosition covered = position_in(pick(7), 'S', 'F', 80, 300);
     covered.stop = std::floor(covered.current * 0.97 * 8) / 8;  // the price has risen above it
     safe.positions.push_back(covered);

@@ -40,7 +40,7 @@ std::vector<double> market_moves_of(SampleRandom& random, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         if (left-- <= 0) {
             const double pick = random.uniform();
-            drift = pick < 0.55 ? random.between(0.0003, 0.0011) : pick < 0.8 ? random.between(-0.0012, -0.0003) : 0;
+            drift = pick < 0.55 ? random.between(0.0002, 0.0007) : pick < 0.8 ? random.between(-0.0008, -0.0002) : 0;
             volatility = random.between(0.006, 0.014);
             left = 60 + random.below(240);
         }

@@ -18,8 +18,8 @@ double step_of(char storage) {
 // The drift of a stretch of days: mostly up, with spells of decline and of going nowhere.
 double stretch_drift(SampleRandom& random, double volatility) {
     const double pick = random.uniform();
-    if (pick < 0.45) return random.between(0.02, 0.12) * volatility;
-    if (pick < 0.75) return random.between(-0.12, -0.03) * volatility;
+    if (pick < 0.45) return random.between(0.01, 0.06) * volatility;
+    if (pick < 0.75) return random.between(-0.06, -0.015) * volatility;
     return random.between(-0.02, 0.02) * volatility;
 }
 

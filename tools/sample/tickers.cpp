@@ -143,14 +143,18 @@ void sample_tickers(SampleWorld& world, int count, const std::vector<double>& ma
             final_day = std::max(0, last - 260);  // taken over a year ago
             t.status = 'I';
         }
-        if (t.symbol == "QVTRW") t.security_type = 'W';
+        if (t.symbol == "QVTRW") {
+            t.security_type = 'W';
+            t.storage = t.display = 'F';  // a warrant trades in small steps
+        }
         if (t.symbol == "QVTR" || t.symbol == "GLMR" || t.symbol == "CLDW" || t.symbol == "ARVB") {
             t.option_flag = 'Y';
             t.option_code = t.symbol.substr(0, 2) + "Q";
         }
         const double price = t.storage == 'I' ? c.price * 4 : c.price;
-        const WalkShape shape{price,     c.volatility, c.beta,   std::max(2.0, price / 8),
-                              price * 8, 0.012,        c.volume, t.storage};
+        // Whole units read well only on a price well above them.
+        const double lowest = t.storage == 'I' ? price / 2.5 : std::max(2.0, price / 8);
+        const WalkShape shape{price, c.volatility, c.beta, lowest, price * 8, 0.012, c.volume, t.storage};
         t.bars = walk_bars(random, shape, world.days, market_moves, first, final_day);
         if (n % 3 == 0) t.lines = lines_of(t);
         world.tickers.push_back(t);
