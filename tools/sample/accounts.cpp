@@ -4,7 +4,6 @@
 #include <cmath>
 #include <set>
 
-#include "tools/sample/random.h"
 #include "tools/sample/sample.h"
 
 namespace {

@@ -99,6 +99,3 @@ int sample_write_chart_parameters();
 // A group of tickers or of other groups: an even-weighted index of its members, 100 on its first day.
 SampleGroup sample_group_of(const SampleWorld& world, const char* symbol, const char* name, char type,
                             const std::vector<std::string>& members);
-
-// The bar of a ticker on a trading day, or nullptr when it did not trade then.
-const SampleBar* sample_bar_on(const SampleTicker& ticker, DayNumber day);

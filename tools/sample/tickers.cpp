@@ -5,7 +5,6 @@
 #include <cmath>
 #include <set>
 
-#include "common/dates/calendar.h"
 #include "tools/sample/price_walk.h"
 #include "tools/sample/sample.h"
 
@@ -159,11 +158,4 @@ void sample_tickers(SampleWorld& world, int count, const std::vector<double>& ma
         if (n % 3 == 0) t.lines = lines_of(t);
         world.tickers.push_back(t);
     }
-}
-
-const SampleBar* sample_bar_on(const SampleTicker& ticker, DayNumber day) {
-    const auto& bars = ticker.bars;
-    auto it =
-        std::lower_bound(bars.begin(), bars.end(), day, [](const SampleBar& b, DayNumber d) { return b.day < d; });
-    return it != bars.end() && it->day == day ? &*it : nullptr;
 }
