@@ -153,6 +153,46 @@ TEST(Sample, TheFolderHoldsTickersInEveryStorageFormWithAYoungAndAnInactiveOne) 
     EXPECT_EQ(young, 1);
 }
 
+TEST(Sample, EveryTradingDayOfAPriceFileHasABarAndHolidaysHaveNone) {
+    TestMachine machine;
+    TempFolder folder;
+    ASSERT_EQ(sample(folder, {"data", "--date", "2026-06-12"}).status, 0);
+    InSample in(folder.path() + "/data");
+    std::map<char, std::string> one_of_each;
+    for (const auto& t : walk(settings.ticker_path, "TICLIST", ticker_list, 9))
+        one_of_each.emplace(t.fields[ticker_list_field::storage][0], t.key);
+    one_of_each['G'] = "TECH";
+    ASSERT_EQ(one_of_each.size(), 5u);
+    for (const auto& [form, symbol] : one_of_each) {
+        int handle;
+        SymbolFile file = open_symbol(symbol, handle);
+        int trading = 0, holidays = 0;
+        double previous = 0;
+        for (DayNumber d = file.first_day; d <= file.last_day; ++d) {
+            const int weekday = cal_weekday(d);
+            if (weekday == 5 || weekday == 6) continue;
+            int32_t volume, extra;
+            double p[4];
+            ASSERT_EQ(tick_read_price_day(d == file.first_day, handle, file.security_type, file.storage, file.first_day,
+                                          d, p, volume, extra),
+                      0);
+            if (weekday == 7) {
+                ++holidays;
+                EXPECT_EQ(p[3], 0) << symbol << " " << d;
+                continue;
+            }
+            ++trading;
+            ASSERT_GT(p[3], 0) << symbol << " " << d;
+            // Days follow on: no close is more than half or twice the one before.
+            if (previous > 0) EXPECT_LT(std::fabs(std::log(p[3] / previous)), std::log(2.0)) << symbol << " " << d;
+            previous = p[3];
+        }
+        EXPECT_GT(trading, 2200) << symbol;
+        EXPECT_GT(holidays, 70) << symbol;
+        tick_close_symbol(file, handle, settings.market_date, 0);
+    }
+}
+
 TEST(Sample, GroupsSectorsAndPortfolioGroupsNameMembersThatHavePriceFiles) {
     TestMachine machine;
     TempFolder folder;
