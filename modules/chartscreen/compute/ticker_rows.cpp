@@ -9,14 +9,10 @@
 #include "charts/indicators/volume_averages.h"
 #include "charts/indicators/volume_flow.h"
 #include "charts/indicators/zigzag.h"
+#include "charts/market/market_indicators.h"
 #include "charts/series/tic_params.h"
 #include "modules/chartscreen/compute/screen_indicators.h"
 #include "modules/chartscreen/compute/value_text.h"
-
-#if __has_include("charts/market/market_indicators.h")
-#include "charts/market/market_indicators.h"
-#define KRN_PERCENT_MACD 1
-#endif
 
 ScreenRowSeries screen_rows;
 
@@ -45,9 +41,7 @@ void clear(S&... series) {
 void calc_macd() {
     auto& o = out();
     clear(o.macd_percent, o.macd, o.macd_signal, o.macd_histogram);
-#ifdef KRN_PERCENT_MACD
     ind_calc_macd_percent(tp().macd_fast, tp().macd_slow, count, start, bars().close, o.macd_percent);
-#endif
     ind_calc_macd(tp().macd_fast, tp().macd_slow, tp().macd_signal, count, start, bars().close, o.macd, o.macd_signal,
                   o.macd_histogram);
 }

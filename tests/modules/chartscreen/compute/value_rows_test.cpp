@@ -250,3 +250,12 @@ TEST(ValueColumn, SecurityTypes) {
     EXPECT_STREQ(cscr_security_type_text(7).long_text, "PORTFOLIO GROUP");
     EXPECT_STREQ(cscr_security_type_text(9).short_text, "?    ");
 }
+
+TEST(ValueRows, MacdiShowsThePercentMacd) {
+    ind_default_tic_params();
+    flat_window(10.0f);
+    chart_series.close[181] = 20.0f;
+    // Fast 10 + 2/13 x 10 = 11.5385 over slow 10 + 2/26 x 10 = 10.7692: 7.14 %.
+    EXPECT_EQ(load_and_show(1).page1[0].text, "     7.14");
+    EXPECT_EQ(load_and_show(0).page1[0].text, "     0.00");
+}
