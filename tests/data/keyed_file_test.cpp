@@ -377,3 +377,22 @@ TEST_F(KeyedFile, DeletingStoredKeysInOrderKeepsEveryStepSound) {
         }
     }
 }
+
+TEST_F(KeyedFile, UpdatesByNumberAndKeyOnlyDeletesLeaveRecords) {
+    EXPECT_EQ(k.store("A", "alpha"), 1);
+    // Two fields of 8 bytes; only buffer 1, mapped to field 2, is written.
+    char second[9] = "SECOND\0\0";
+    char* buffers[2] = {nullptr, second};
+    const int offsets[4] = {0, 0, 8, 16};
+    const int map[2] = {0, 2};
+    char none[60] = {};
+    EXPECT_EQ(isam_execute(0, 1, 'U', none, 1, buffers, offsets, map, 16), 1);
+    EXPECT_EQ(folder.read("TICLIST.DAT").substr(0, 16), std::string("alpha\0\0\0SECOND\0\0", 16));
+    EXPECT_EQ(isam_execute(0, 0, 'U', none, 1, buffers, offsets, map, 16), 2) << "a new record";
+    EXPECT_EQ(k.walk(), std::vector<std::string>{"A"}) << "no key changes";
+
+    EXPECT_EQ(k.run('Z', "A"), 0);
+    EXPECT_EQ(k.run('G', "A"), 0);
+    EXPECT_EQ(folder.read("TICLIST.DAT").substr(0, 5), "alpha") << "the record stays";
+    EXPECT_EQ(k.store("B"), 3) << "its number is not freed";
+}
