@@ -184,7 +184,9 @@ TEST(Sample, EveryTradingDayOfAPriceFileHasABarAndHolidaysHaveNone) {
             ++trading;
             ASSERT_GT(p[3], 0) << symbol << " " << d;
             // Days follow on: no close is more than half or twice the one before.
-            if (previous > 0) EXPECT_LT(std::fabs(std::log(p[3] / previous)), std::log(2.0)) << symbol << " " << d;
+            if (previous > 0) {
+                EXPECT_LT(std::fabs(std::log(p[3] / previous)), std::log(2.0)) << symbol << " " << d;
+            }
             previous = p[3];
         }
         EXPECT_GT(trading, 2200) << symbol;
@@ -347,10 +349,10 @@ TEST(Sample, AccountsHoldLongShortCombinedAndOptionPositionsValuedOnTheMarketDat
             EXPECT_NEAR(rec_get_word(r, return_percent), expected / std::fabs(cost_of) * 100, 0.5) << a.key << k;
             // Volatility and fixed stops: a long holds at or above its stop, a short at or below it.
             if (r[stop_type] == 'V' || r[stop_type] == 'F') {
-                if (r[kind] == 'S')
-                    EXPECT_STREQ(r + action, cur > stop_at ? "CS" : "HS") << a.key << k;
-                else if (r[kind] != 'P')
-                    EXPECT_STREQ(r + action, cur >= stop_at ? "H " : "S ") << a.key << k;
+                const char* expected_action = r[kind] == 'S'   ? (cur > stop_at ? "CS" : "HS")
+                                              : cur >= stop_at ? "H "
+                                                               : "S ";
+                EXPECT_STREQ(r + action, expected_action) << a.key << k;
             }
         }
         pft_close_account(1);
