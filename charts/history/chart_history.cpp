@@ -30,11 +30,6 @@ WeekdayCache& weekdays() {
     return cache;
 }
 
-// Monday-based calendar weeks: day number 0 is a Monday.
-int calendar_week(int day) {
-    return day >= 0 ? day / 7 : (day - 6) / 7;
-}
-
 uint32_t saturating_add(uint32_t a, uint32_t b) {
     return a > std::numeric_limits<uint32_t>::max() - b ? std::numeric_limits<uint32_t>::max() : a + b;
 }
@@ -62,6 +57,20 @@ void mark_option_name(SymbolFile& file) {
 }
 
 }  // namespace
+
+int chart_calendar_week(int day) {
+    return day >= 0 ? day / 7 : (day - 6) / 7;
+}
+
+int chart_weekday(DayNumber day) {
+    return weekdays().of(day);
+}
+
+void pchart_set_price_scale(float& range_low, float& range_high, float& price_per_dot, float grid_step) {
+    const double margin = std::min(static_cast<double>(range_high - range_low) * 0.1 + 0.5, 4.99);
+    range_high = static_cast<float>(range_high + margin);
+    price_per_dot = (range_high - range_low) / grid_step;
+}
 
 void chart_history_forget_weekdays() {
     weekdays().weekday.fill(-1);
@@ -109,9 +118,9 @@ int tick_load_chart_history(SymbolFile& file, int bar_count, int weekly, int tol
         }
         if (weekdays().of(day) >= 5) continue;
         if (day < file.first_day) {
-            if (!weekly || calendar_week(day) != week) {
+            if (!weekly || chart_calendar_week(day) != week) {
                 put_bar(--index, day, 0, 0, 0, 0, 0);
-                week = calendar_week(day);
+                week = chart_calendar_week(day);
             }
             continue;
         }
@@ -130,9 +139,9 @@ int tick_load_chart_history(SymbolFile& file, int bar_count, int weekly, int tol
             put_bar(--index, day, open, high, low, close, static_cast<uint32_t>(volume));
         } else {
             // Walking backward, the first day met in a week is its last: it gives the week's close and day.
-            if (calendar_week(day) != week) {
+            if (chart_calendar_week(day) != week) {
                 put_bar(--index, day, 0, 0, 100000.0f, close, 0);
-                week = calendar_week(day);
+                week = chart_calendar_week(day);
             }
             chart_series.open[index] = open;
             chart_series.high[index] = std::max(chart_series.high[index], high);
@@ -145,10 +154,7 @@ int tick_load_chart_history(SymbolFile& file, int bar_count, int weekly, int tol
     if (result == history_result::loaded) {
         float grid_step = 18, panel_half = 0, cell_w = 0, cell_h = 0, value5 = 0;
         pchart_layout_values(grid_step, panel_half, cell_w, cell_h, value5);
-        const double margin =
-            std::min(static_cast<double>(chart_series.range_high - chart_series.range_low) * 0.1 + 0.5, 4.99);
-        chart_series.range_high = static_cast<float>(chart_series.range_high + margin);
-        chart_series.price_per_dot = (chart_series.range_high - chart_series.range_low) / grid_step;
+        pchart_set_price_scale(chart_series.range_low, chart_series.range_high, chart_series.price_per_dot, grid_step);
     }
     return result;
 }

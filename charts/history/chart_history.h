@@ -20,5 +20,14 @@ extern int16_t pchart_layout_mode;
 // The five values of the layout set; another mode sets nothing and returns mode - 3.
 int pchart_layout_values(float& grid_step, float& panel_half, float& cell_w, float& cell_h, float& value5);
 
+// The price scale of the newest bars: a margin of a tenth of the range and half a unit (at most 4.99) above the
+// highest high, and the price of one grid step.
+void pchart_set_price_scale(float& range_low, float& range_high, float& price_per_dot, float grid_step);
+
+// Weekly bars are calendar weeks, Monday to Sunday: the week of a day number (day 0 is a Monday).
+int chart_calendar_week(int day);
+// cal_weekday, kept for the run.
+int chart_weekday(DayNumber day);
+
 // The walk asks the weekday of every day it passes; the answers are kept for the run. Forgets them.
 void chart_history_forget_weekdays();

@@ -6,19 +6,14 @@
 #include <climits>
 #include <cstdint>
 
-#include "common/dates/calendar.h"
+#include "charts/history/chart_history.h"
 
 namespace {
 
 constexpr float no_low_yet = 1.0E10f;
 
-// A weekly bar is one calendar week, Monday to Sunday (day numbers count from a Monday at 0).
-int calendar_week(int day) {
-    return day >= 0 ? day / 7 : -((6 - day) / 7);
-}
-
 bool trading_day(int day) {
-    return cal_weekday(static_cast<DayNumber>(day)) <= 4;
+    return chart_weekday(static_cast<DayNumber>(day)) <= 4;
 }
 
 // The days that bar i takes in the forward passes: daily its own day; weekly the days of its calendar week from
@@ -30,8 +25,8 @@ BarDays bar_days(int i, int weekly, int& running, DayNumber dow_first) {
     const int day = chart_series.day[i];
     if (!weekly) return {day, day};
     int to = day;
-    if (day >= dow_first) to = std::min<int>(7 * calendar_week(day) + 6, settings.market_date);
-    const BarDays days{std::max(running, 7 * calendar_week(day)), to};
+    if (day >= dow_first) to = std::min<int>(7 * chart_calendar_week(day) + 6, settings.market_date);
+    const BarDays days{std::max(running, 7 * chart_calendar_week(day)), to};
     running = std::max(running, to + 1);
     return days;
 }
@@ -60,13 +55,6 @@ void clear_bar(int i, int day) {
 void widen_range(float& range_low, float& range_high, float low, float high) {
     if (low > 0 && low < range_low) range_low = low;
     if (high > range_high) range_high = high;
-}
-
-// The margin above the highest high is a tenth of the range and half a unit, at most 4.99 units.
-void set_price_scale(float& range_low, float& range_high, float& per_dot, float price_rows) {
-    const float margin = std::min((range_high - range_low) * 0.1 + 0.5, 4.99);
-    range_high = range_high + margin;
-    per_dot = (range_high - range_low) / price_rows;
 }
 
 // The day's prices from an index file: open, high, low, close.
@@ -98,7 +86,7 @@ int walk_dow_jones(int count, int weekly, MarketHandle& handle) {
     while (p > 0) {
         --day;
         const bool before_first = day < info.first_day;
-        if (!weekly || calendar_week(day) != bar_week || before_first) clear_bar(p - 1, day);
+        if (!weekly || chart_calendar_week(day) != bar_week || before_first) clear_bar(p - 1, day);
         if (before_first) {
             --p;
             continue;
@@ -118,9 +106,9 @@ int walk_dow_jones(int count, int weekly, MarketHandle& handle) {
             dow.close[p] = close;
         } else {
             // Walking backward, the first day met in a week is its last: it gives the week's close and day.
-            if (calendar_week(day) != bar_week) {
+            if (chart_calendar_week(day) != bar_week) {
                 --p;
-                bar_week = calendar_week(day);
+                bar_week = chart_calendar_week(day);
                 dow.low[p] = 100000.0f;
                 dow.close[p] = close;
                 dow.day[p] = static_cast<DayNumber>(day);
@@ -247,9 +235,9 @@ int mkt_load_history(int count, int weekly, float price_rows) {
     if (result == 0) result = closed;
     if (result == 0 && price_rows > 0) {
         ChartSeries& dow = chart_series;
-        set_price_scale(dow.range_low, dow.range_high, dow.price_per_dot, price_rows);
+        pchart_set_price_scale(dow.range_low, dow.range_high, dow.price_per_dot, price_rows);
         for (MarketIndexSeries* s : {&market_series.nyse, &market_series.sp500})
-            set_price_scale(s->range_low, s->range_high, s->price_per_dot, price_rows);
+            pchart_set_price_scale(s->range_low, s->range_high, s->price_per_dot, price_rows);
     }
     mkt_free_handle(handle, record);
     return result;

@@ -58,7 +58,8 @@ struct MarketSlot {
 };
 MarketSlot mkt_slot_of(const MarketDataHeader& header, DayNumber day);
 
-// The one block of MKTDATA.DAT that the readers hold, and the number of blocks the file is known to have.
+// The one block of MKTDATA.DAT that the readers hold (number -1: none), and the number of blocks the file is known
+// to have (-1 until the first read). Both last the run; a reader that switches files or wrote passes reload.
 struct MarketReadState {
     uint8_t block[block_size] = {};
     int number = -1;

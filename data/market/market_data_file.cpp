@@ -118,7 +118,11 @@ int mkt_read_day(const MarketDataHeader& header, int handle, DayNumber day, int 
         state.block_count = length > 0 ? static_cast<int>(length / block_size) : 0;
     }
     if (reload || slot.block != state.number) {
-        if (int e = mkt_read_block(handle, slot.block, state.block, state.block_count)) return e;
+        // A failed read may have left part of another block in the buffer: it then holds no block.
+        if (int e = mkt_read_block(handle, slot.block, state.block, state.block_count)) {
+            state.number = -1;
+            return e;
+        }
     }
     state.number = slot.block;
     decode_day(state.block, slot.offset, out);

@@ -140,15 +140,22 @@ TEST_F(MarketData, ExtensionOnlyAppendsAndKeepsWhatLiesPastTheLastDate) {
     EXPECT_EQ(after.substr(b.size()), std::string(5 * 512 - b.size(), '\0'));
 }
 
-TEST_F(MarketData, AFailedReadWritesNothing) {
+TEST_F(MarketData, AFailedReadWritesNothingAndLeavesNoBlockBehind) {
     std::string b = data_file(2, 20);
+    lay_record(b, slot_byte(3), 3);
     lay_record(b, slot_byte(20), 20);
     open(b);
+    ASSERT_EQ(mkt_read_day(header, handle, trading_day(3), 1, day), 0);
     fail_file_call(2, 5);  // the read after the seek
     machine.key("Esc");    // its file-error window
-    EXPECT_NE(mkt_read_day(header, handle, trading_day(20), 1, day), 0);
-    file_close(handle);
+    EXPECT_NE(mkt_read_day(header, handle, trading_day(20), 0, day), 0);
     EXPECT_EQ(folder.read("MKT/MKTDATA.DAT"), b);
+    // The next read of either block, without reload, reads the file again.
+    ASSERT_EQ(mkt_read_day(header, handle, trading_day(20), 0, day), 0);
+    expect_record(20, "after the failure");
+    ASSERT_EQ(mkt_read_day(header, handle, trading_day(3), 0, day), 0);
+    expect_record(3, "block 1 again");
+    file_close(handle);
 }
 
 TEST_F(MarketData, DaysAreWrittenInTheirSlotsAndMoveTheLastDate) {
