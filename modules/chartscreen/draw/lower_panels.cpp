@@ -241,6 +241,15 @@ void cscr_forget_candle_zoom() {
     zoom_marker_x = -1;
 }
 
+void cscr_leave_candle_zoom() {
+    const ChartGeometry& g = geo();
+    if (zoom_marker_x >= 0)
+        cscr_draw_arrow_marker(cscr_trunc(2 * g.layout.panel_half + 12 * g.layout.grid_step + 1), zoom_marker_x, 0,
+                               cscr_colour(201));
+    cscr_forget_candle_zoom();
+    chart_cursor.zoom_shown = false;
+}
+
 void cscr_plot_candle_zoom(int cursor, int cursor_style, PanelSeries open, PanelSeries high, PanelSeries low,
                            PanelSeries close) {
     const ChartGeometry& g = geo();
@@ -257,7 +266,7 @@ void cscr_plot_candle_zoom(int cursor, int cursor_style, PanelSeries open, Panel
     if (first != zoom_first) {
         zoom_first = first;
         zoom_marker_x = -1;
-        gfx_rectangle(40, g.lower_top - 1, 480, g.lower_bottom, cscr_colour(201), 1, -1);
+        gfx_rectangle(40, g.strip_y, 480, g.lower_bottom, cscr_colour(201), 1, -1);
         // The day axis's dates make way for the zoom's own.
         gfx_rectangle(0, g.axis_y + 1, 481, g.axis_y + 14, cscr_colour(201), 1, -1);
         PanelScale scale;

@@ -22,6 +22,8 @@ void cscr_plot_candle_zoom(int cursor, int cursor_style, PanelSeries open, Panel
                            PanelSeries close);
 // The zoom was left or a new chart is drawn: the next zoom draws itself whole.
 void cscr_forget_candle_zoom();
+// Takes the zoom's cursor marker away and forgets the zoom.
+void cscr_leave_candle_zoom();
 
 // Clears the lower panel with the strip above it and draws its axis again.
 void cscr_clear_lower_panel();

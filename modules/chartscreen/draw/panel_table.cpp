@@ -13,10 +13,7 @@ PanelSeries source(PanelSource s) {
 }  // namespace
 
 void cscr_draw_panel(const Panel& p, int cursor, int cursor_style) {
-    if (p.kind != PanelKind::candle_zoom) {
-        cscr_forget_candle_zoom();
-        chart_cursor.zoom_shown = false;
-    }
+    if (p.kind != PanelKind::candle_zoom && chart_cursor.zoom_shown) cscr_leave_candle_zoom();
     chart_cursor.strip_in_use = false;
     if (p.kind != PanelKind::candle_zoom) cscr_clear_lower_panel();
     const PanelSeries s1 = source(p.series1), s2 = source(p.series2);

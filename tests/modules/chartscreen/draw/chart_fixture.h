@@ -113,7 +113,17 @@ class ChartScreenTest : public ::testing::Test {
     }
 
     static void save_png(const std::string& name) {
-        if (const char* dir = std::getenv("KRN_PICTURES")) pc_write_png(pc_render(), std::string(dir) + "/" + name);
+        const char* dir = std::getenv("KRN_PICTURES");
+        if (!dir) return;
+        // Twice the size, every pixel a square of four, so that single pixels can be told apart.
+        const Picture p = pc_render();
+        Picture big;
+        big.width = p.width * 2, big.height = p.height * 2;
+        big.rgb.resize(static_cast<size_t>(big.width) * big.height);
+        for (int y = 0; y < big.height; ++y)
+            for (int x = 0; x < big.width; ++x)
+                big.rgb[static_cast<size_t>(y) * big.width + x] = p.rgb[static_cast<size_t>(y / 2) * p.width + x / 2];
+        pc_write_png(big, std::string(dir) + "/" + name);
     }
 
     TestMachine machine;
