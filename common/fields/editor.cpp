@@ -5,6 +5,7 @@
 
 #include "common/dates/calendar.h"
 #include "common/device/device.h"
+#include "common/fields/edit_core.h"
 #include "common/fields/fields.h"
 #include "common/help/help.h"
 #include "common/memory/memory.h"
@@ -17,98 +18,15 @@ bool is_punct(char c) {
     return std::ispunct(static_cast<unsigned char>(c)) != 0;
 }
 
+// The text-screen editor around the shared editing steps: its keys, its redraws and F1 help.
 struct Editor {
     FieldDesc& field;
-    char* text;        // the work buffer of width bytes
-    const char* mask;  // the field's mask, or the date mask of this edit
-    int cells;         // width - 1
-    int pos = 0;
-    bool insert = false;
-    bool masked;  // types P and D: the mask's punctuation keeps its place
-
-    int length() const { return static_cast<int>(std::strlen(text)); }
-    bool punct_at(int p) const { return p >= 0 && p < static_cast<int>(std::strlen(mask)) && is_punct(mask[p]); }
-
-    // The end of the segment that holds p: the next mask punctuation, or the cell behind the last.
-    int segment_end(int p) const {
-        while (p < cells && !punct_at(p)) ++p;
-        return p;
-    }
+    FieldEditCore core;
 
     void redraw() const {
-        scr_show_field(field.row, field.col, settings.colour[211], settings.colour[212], field.width, mask, text);
+        scr_show_field(field.row, field.col, settings.colour[211], settings.colour[212], field.width, core.mask,
+                       core.text);
     }
-
-    void set_length(int n) { text[std::clamp(n, 0, cells)] = 0; }
-
-    void delete_at(int p) {
-        const int n = length();
-        if (p < 0 || p >= n || (masked && punct_at(p))) return;
-        if (masked) {
-            // The segment closes up and ends in a blank, so every punctuation keeps its place.
-            const int end = std::min(segment_end(p), n);
-            std::memmove(text + p, text + p + 1, static_cast<size_t>(end - p - 1));
-            text[end - 1] = ' ';
-        } else {
-            txt_delete_at(p, 1, text);
-        }
-    }
-
-    void cut_from(int p) {
-        const int n = length();
-        if (p >= n) return;
-        if (masked) {
-            const int end = std::min(segment_end(p), n);
-            std::fill(text + p, text + end, ' ');
-        } else {
-            text[p] = 0;
-        }
-    }
-
-    void put(char c) {
-        // A position behind the text (after a Ctrl-K in a masked field) is reached over blanks.
-        for (int i = length(); i < pos; ++i) text[i] = ' ', text[i + 1] = 0;
-        const int n = length();
-        if (insert && masked && !punct_at(pos)) {
-            const int end = std::min(segment_end(pos), cells);
-            const int last = std::min(n, end - 1);  // the character that drops off, when the segment is full
-            for (int i = last; i > pos; --i) text[i] = text[i - 1];
-            text[pos] = c;
-            if (n < end && pos <= n) set_length(n + 1);
-            return;
-        }
-        if (insert && !masked && n < cells) {
-            txt_insert_chars(pos, 1, c, text);
-            return;
-        }
-        // Overwrite: most types start afresh when typing begins at the first cell; E keeps its old text.
-        if (pos == 0 && std::strchr("ABIMNRSTU", field.type)) {
-            text[0] = 0;
-            if (field.type != field_plain) scr_blank_cells(field.row, field.col, cells);
-        }
-        const int now = length();
-        text[pos] = c;
-        if (pos >= now) set_length(pos + 1);
-        insert = false;
-    }
-
-    void word_left() {
-        int p = pos - 1;
-        while (p > 0 && text[p] == ' ') --p;
-        while (p > 0 && text[p] != ' ') --p;
-        if (p > 0) ++p;
-        pos = std::max(p, 0);
-    }
-
-    void word_right() {
-        const int n = length();
-        int p = pos;
-        while (p < n && text[p] != ' ') ++p;
-        while (p < n && text[p] == ' ') ++p;
-        pos = p;
-    }
-
-    void behind_text() { pos = std::min(length(), cells - 1); }
 
     bool words() const { return field.type == field_any || field.type == field_upper; }
 
@@ -127,49 +45,27 @@ struct Editor {
             case key::ctrl_home:
             case key::ctrl_pgup:
                 return true;
-            case key::left: {
-                if (pos == 0) return true;
-                int p = pos - 1;
-                if (masked)
-                    while (p > 0 && punct_at(p)) --p;
-                if (masked && punct_at(p)) return true;  // only punctuation lies to the left
-                pos = p;
-                return false;
-            }
+            case key::left:
+                return core.move_left();
             case key::right:
-                if (pos >= length() || pos >= cells) return true;
-                ++pos;
-                return pos == cells;
+                return core.move_right();
             case key::end:
-                behind_text();
+                core.move_end();
                 return false;
             case key::home:
-                pos = 0;
+                core.pos = 0;
                 return false;
             case key::ins:
-                insert = !insert;
+                core.insert = !core.insert;
                 return false;
             case key::del:
-                delete_at(pos);
+                core.delete_at(core.pos);
                 redraw();
                 return false;
             case key::ctrl_left:
-                if (!words()) {
-                    pos = 0;
-                    return false;
-                }
-                if (pos == 0) return true;
-                word_left();
-                return false;
+                return core.ctrl_left(words());
             case key::ctrl_right:
-                if (!words()) {
-                    behind_text();
-                    return false;
-                }
-                if (pos >= length()) return true;
-                word_right();
-                pos = std::min(pos, cells - 1);
-                return false;
+                return core.ctrl_right(words());
             default:
                 return false;
         }
@@ -186,23 +82,19 @@ struct Editor {
             case key::plus:
                 return true;
             case key::ctrl_d:
-                text[0] = 0;
+                core.clear();
                 redraw();
-                pos = 0;
                 return false;
             case key::backspace: {
-                if (pos == 0) return false;
-                int p = pos - 1;
-                if (masked)
-                    while (p > 0 && punct_at(p)) --p;
-                if (masked && punct_at(p)) return false;
-                delete_at(p);
-                pos = p;
+                const int p = core.back_position();
+                if (p < 0) return false;
+                core.delete_at(p);
+                core.pos = p;
                 redraw();
                 return false;
             }
             case key::ctrl_k:
-                cut_from(pos);
+                core.cut_from(core.pos);
                 redraw();
                 return false;
             default:
@@ -210,17 +102,17 @@ struct Editor {
         }
         if (code < 32 || code > 126) return false;
         char c = static_cast<char>(code);
-        const int check = fld_check_char(field, field.type, c, pos, text);
+        const int check = fld_check_char(field, field.type, c, core.pos, core.text);
         if (check == 1) {
             sys_beep();
             return false;
         }
         code = static_cast<unsigned char>(c);
         if (check == 2) redraw();
-        put(c);
+        if (core.put(c) && field.type != field_plain) scr_blank_cells(field.row, field.col, core.cells);
         redraw();
-        ++pos;
-        return pos >= cells;
+        ++core.pos;
+        return core.pos >= core.cells;
     }
 };
 
@@ -291,10 +183,11 @@ int scr_edit_field(FieldDesc& field, int& key_code) {
         mask = date_mask_text(date_mask);
     }
     Editor ed{.field = field,
-              .text = text,
-              .mask = mask,
-              .cells = width - 1,
-              .masked = field.type == field_picture || field.type == field_date};
+              .core = {.text = text,
+                       .mask = mask,
+                       .cells = width - 1,
+                       .type = field.type,
+                       .masked = field.type == field_picture || field.type == field_date}};
     show_prompt(field.prompt);
     if (field.initial) std::strncpy(text, field.initial, static_cast<size_t>(width - 1));
     ed.redraw();
@@ -302,13 +195,13 @@ int scr_edit_field(FieldDesc& field, int& key_code) {
 
     int extended = 0;
     for (;;) {
-        scr_set_cursor(field.row, field.col + ed.pos);
+        scr_set_cursor(field.row, field.col + ed.core.pos);
         scr_cursor_shape(0, 12, 13);
         int code = 0;
-        if (ed.masked && ed.punct_at(ed.pos)) {
+        if (ed.core.masked && ed.core.punct_at(ed.core.pos)) {
             // The mask's punctuation is typed for the user.
             extended = 0;
-            code = static_cast<unsigned char>(mask[ed.pos]);
+            code = static_cast<unsigned char>(mask[ed.core.pos]);
         } else {
             extended = kbd_read_key(code);
         }

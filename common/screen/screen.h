@@ -21,7 +21,8 @@ int scr_open_window(int left, int top, int right, int bottom, int style, int fg,
                     const char* title);
 int scr_cursor_step();
 
-// Saves a screen rectangle into a counted buffer and puts it back when it leaves scope (or on restore()).
+// Saves a screen rectangle into a counted buffer and puts it back when it leaves scope (or on restore()). On a
+// graphics screen it keeps the pixel rows under the rectangle's text rows, across the screen's width.
 class SavedScreen {
   public:
     SavedScreen(int top, int left, int bottom, int right);
@@ -33,4 +34,5 @@ class SavedScreen {
   private:
     int top_, left_, bottom_, right_;
     void* buffer_;
+    int pixel_bytes_ = -1;  // the pixel rows kept, -1 for text cells
 };
