@@ -258,7 +258,10 @@ int cscr_mouse_wait(int16_t& key) {
         if (c.mouse) {
             int16_t dx = 0, dy = 0, count = 0, bx = 0, by = 0;
             gfx_mouse_motion(dx, dy);
-            move_by(dx, dy);
+            c.mickeys_x += dx, c.mickeys_y += dy;
+            const int px = c.mickeys_x / 8, py = c.mickeys_y / 8;
+            c.mickeys_x -= px * 8, c.mickeys_y -= py * 8;
+            move_by(px, py);
             if (gfx_mouse_button_release(0, count, bx, by) > 0) {
                 anchor();
                 continue;
@@ -267,7 +270,7 @@ int cscr_mouse_wait(int16_t& key) {
                 end_line();
                 continue;
             }
-            if (dx || dy) continue;
+            if (px || py) continue;
         }
         time_wait(0, 0, 0, 5);
     }

@@ -21,6 +21,7 @@ struct Crosshair {
     int anchor_x = 0, anchor_y = 0;
     bool mouse = false;  // a mouse driver answered
     int font_height = 8, font_width = 8;
+    int mickeys_x = 0, mickeys_y = 0;  // motion not yet a whole pixel (8 a pixel)
     uint32_t last_move_tick = 0;
     int last_move_key = 0;
 };

@@ -21,6 +21,7 @@ void cscr_set_layout(int kind) {
     if (kind < 0 || kind > 3) kind = 2;
     g.kind = kind;
     g.layout = chart_layouts[kind];
+    chart_layout_mode = static_cast<int16_t>(kind);
     const float step = g.layout.grid_step;
     g.price_top = cscr_trunc(step);
     g.price_bottom = cscr_trunc(11 * step);

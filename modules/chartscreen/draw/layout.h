@@ -4,15 +4,8 @@
 
 #include <cstdint>
 
+#include "common/gfxscreen/chart_layout.h"
 #include "common/settings/settings.h"
-
-struct ChartLayout {
-    float grid_step, panel_half, cell_w, cell_h, text_lift;
-};
-
-// By display kind: 0 Hercules 720 x 348, 1 the 640 x 200 screens, 2 EGA 640 x 350, 3 the large screen.
-constexpr ChartLayout chart_layouts[4] = {
-    {18, 45, 8.5f, 13.6f, 1}, {10, 25, 8, 8, 0}, {18, 45, 8, 14, 2}, {24, 60, 8, 20, 2}};
 
 // The pixel places derived from the layout once a chart screen starts.
 struct ChartGeometry {
