@@ -108,6 +108,9 @@ struct DbIndex {
     std::string expression;
     bool stale = false;           // the table changed since it was built
     std::vector<NdxLevel> trail;  // root to leaf; empty: no position in the index
+    // Leaves entered since the walk last changed direction: a sound tree has no more than pages.
+    int walk_direction = 0;
+    uint32_t leaf_moves = 0;
 };
 
 struct DbEngine {

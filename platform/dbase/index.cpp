@@ -93,6 +93,9 @@ int settle(DbIndex& ix, int direction) {
             ix.trail.pop_back();
         }
         if (ix.trail.empty()) return 3;
+        // Pages shared by several parents would let a walk go round them without end.
+        if (direction != ix.walk_direction) ix.walk_direction = direction, ix.leaf_moves = 0;
+        if (++ix.leaf_moves > ix.file_pages) return corrupt(ix);
         if (const int r = descend(ix, child(ix, ix.trail.back(), ix.trail.back().pos), direction > 0)) return r;
     }
     return 3;
@@ -121,6 +124,7 @@ int finish(DbIndex& ix, int r, int32_t& recno) {
 // Puts the path on the first entry whose key is not below the search bytes.
 int find_raw(DbIndex& ix, const std::string& search) {
     ix.trail.clear();
+    ix.leaf_moves = 0;
     uint32_t page = ix.root;
     for (;;) {
         NdxLevel level;
@@ -218,6 +222,7 @@ int ndx_refresh(DbIndex& ix) {
 
 int ndx_first(DbIndex& ix, int32_t& recno) {
     ix.trail.clear();
+    ix.leaf_moves = 0;
     int r = descend(ix, ix.root, true);
     if (r == 0) r = settle(ix, 1);
     return finish(ix, r, recno);
@@ -225,6 +230,7 @@ int ndx_first(DbIndex& ix, int32_t& recno) {
 
 int ndx_last(DbIndex& ix, int32_t& recno) {
     ix.trail.clear();
+    ix.leaf_moves = 0;
     int r = descend(ix, ix.root, false);
     if (r == 0) r = settle(ix, -1);
     return finish(ix, r, recno);
@@ -241,9 +247,9 @@ int ndx_find(DbIndex& ix, std::string_view text, int32_t& recno) {
     if (ix.numeric) {
         const DbTable* table = db_table(ix.table);
         DbKeyPlan plan;
-        // A date index takes a date text; one whose expression is unknown takes the text as a date when it
-        // reads as one.
-        bool date = db_julian_day(text) != 0;
+        // A date index takes a date text. Where the expression is not one of ours, only a text with slashes
+        // is taken as a date, as eight digits could be either.
+        bool date = text.find('/') != std::string_view::npos && db_julian_day(text) != 0;
         if (table && db_plan_key_quiet(*table, ix.expression, plan)) date = plan.date;
         const std::string copy(text);
         const double value = date ? db_julian_day(text) : std::strtod(copy.c_str(), nullptr);

@@ -54,6 +54,8 @@ TEST(DbaseDamage, DamagedIndexGivesItsCodeAndNoHang) {
         return hand_index(root, 5, 0, "OWNER", pages);
     };
     const std::vector<HandEntry> leaf = {{0, 4, "ABC  "}, {0, 2, "ABD  "}};
+    std::vector<HandEntry> shared_leaf(19, HandEntry{2, 0, "ABD  "});
+    shared_leaf.push_back({2, 0, ""});
     Bytes bad_key_length = index(1, {{1, leaf}});
     bad_key_length[12] = 0;
     Bytes bad_count = index(1, {{1, leaf}});
@@ -65,6 +67,7 @@ TEST(DbaseDamage, DamagedIndexGivesItsCodeAndNoHang) {
         Bytes bytes;
         bool opens;
         int code;
+        bool bottom_fails = true;  // a walk from the top fails in every case
     } cases[] = {
         {"key length", bad_key_length, false, dbf_error::not_an_index},
         {"header cut", Bytes(100, 0), false, dbf_error::not_an_index},
@@ -74,6 +77,8 @@ TEST(DbaseDamage, DamagedIndexGivesItsCodeAndNoHang) {
         {"root points at itself", index(1, {{1, {{1, 0, "C    "}, {1, 0, ""}}}}), true, dbf_error::not_an_index},
         {"loop below the root", index(1, {{1, {{2, 0, "C    "}, {2, 0, ""}}}, {2, {{1, 0, "C    "}, {1, 0, ""}}}}),
          true, dbf_error::not_an_index},
+        {"leaf under every pointer of the root", index(1, {{1, shared_leaf}, {2, leaf}}), true, dbf_error::not_an_index,
+         false},
         {"record not in the table", index(1, {{1, {{0, 4, "ABC  "}, {0, 99, "ABD  "}}}}), true,
          dbf_error::index_record_missing},
         {"record zero", index(1, {{1, {{0, 0, "ABC  "}}}}), true, dbf_error::index_record_missing},
@@ -90,7 +95,9 @@ TEST(DbaseDamage, DamagedIndexGivesItsCodeAndNoHang) {
             int result = dbf_top();
             for (int i = 0; i < 20 && result == 0; ++i) result = dbf_skip(1);
             EXPECT_LT(result, 0) << c.name;
-            EXPECT_LT(dbf_bottom(), 0) << c.name;
+            if (c.bottom_fails) {
+                EXPECT_LT(dbf_bottom(), 0) << c.name;
+            }
         }
         ASSERT_FALSE(EngineFixture::errors().empty()) << c.name;
         EXPECT_EQ(EngineFixture::errors().front(), c.code) << c.name;

@@ -134,6 +134,19 @@ TEST(DbaseIndex, UniqueIndexKeepsTheFirstRecordOfEachKey) {
     EXPECT_EQ(perl_index("U.NDX"), "AAPL=4\nDEC =2\nIBM =1\n");
 }
 
+TEST(DbaseIndex, EmptyTableGivesAnEmptyIndex) {
+    TempFolder folder;
+    folder.write("T.DBF", hand_table({{"K", 'C', 3, 0}}, {}));
+    EngineFixture engine;
+    ASSERT_EQ(dbf_open("T.DBF"), 0);
+    ASSERT_GE(ndx_create("K.NDX", "K", 0), 0);
+    EXPECT_EQ(dbf_top(), 3);
+    EXPECT_EQ(dbf_seek("A"), 3);
+    dbf_close_all();
+    EXPECT_EQ(perl_index("K.NDX"), "");
+    EXPECT_TRUE(EngineFixture::errors().empty());
+}
+
 TEST(DbaseIndex, OpenIndexFollowsAppendsAndReplacements) {
     TempFolder folder;
     folder.write("T.DBF", hand_table({{"K", 'C', 3, 0}}, {"BBB", "DDD"}));
@@ -214,7 +227,8 @@ TEST(DbaseIndex, HandLaidNumericIndexOfThreeLevels) {
                                       {0, static_cast<uint32_t>(9 - b / 10), double_key(b)}};
     };
     // Leaves 1-4, inner pages 5 and 6, root 7.
-    folder.write("V.NDX", hand_index(7, 8, 1, "V",
+    // An expression this engine does not evaluate: the index is read as it lies.
+    folder.write("V.NDX", hand_index(7, 8, 1, "ROUND(V,0)",
                                      {{1, leaf(10, 20)},
                                       {2, leaf(30, 40)},
                                       {3, leaf(50, 60)},
@@ -232,6 +246,11 @@ TEST(DbaseIndex, HandLaidNumericIndexOfThreeLevels) {
     EXPECT_EQ(dbf_seek("41"), 2);
     EXPECT_EQ(dbf_recno(), 4);
     EXPECT_EQ(dbf_seek("81"), 3);
+    ASSERT_EQ(dbf_go(5), 0);  // the value 40
+    EXPECT_EQ(dbf_skip(1), 0);
+    EXPECT_EQ(dbf_recno(), 4);
+    EXPECT_EQ(dbf_skip(-2), 0);
+    EXPECT_EQ(dbf_recno(), 6);
     EXPECT_TRUE(EngineFixture::errors().empty());
 }
 
