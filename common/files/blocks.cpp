@@ -1,6 +1,7 @@
 // Fixed-size blocks of a file, counted from 1: every failed seek, read or write shows the file-error window.
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "common/files/files.h"
 
@@ -64,4 +65,28 @@ int blk_read(int handle, int block, void* buffer) {
 
 int blk_write(int handle, int block, const void* buffer) {
     return blk_write_at(handle, block, block_size, buffer);
+}
+
+int blk_read_appending(int handle, int block, void* buffer) {
+    const int got = blk_read(handle, block, buffer);
+    if (got == block_size) return 0;
+    if (got < 0) return file_error::read;
+    const int32_t length = dos_file_length(handle);
+    if (length < 0) return file_error::read;
+    const int whole = length / block_size;
+    const int rest = length % block_size;
+    if (block <= whole) return file_error::read;
+    int next = whole + 1;
+    std::memset(buffer, 0, block_size);
+    if (rest != 0) {
+        uint8_t partial[block_size] = {};
+        if (blk_read_at(handle, next, block_size, partial) != rest) return file_error::read;
+        if (int e = blk_write(handle, next, partial)) return e;
+        if (next == block) std::memcpy(buffer, partial, block_size);
+        ++next;
+    }
+    const uint8_t zeros[block_size] = {};
+    for (; next <= block; ++next)
+        if (int e = blk_write(handle, next, zeros)) return e;
+    return 0;
 }

@@ -26,6 +26,10 @@ int blk_read_at(int handle, int block, int size, void* buffer);
 int blk_write_at(int handle, int block, int size, const void* buffer);
 int blk_read(int handle, int block, void* buffer);
 int blk_write(int handle, int block, const void* buffer);
+// Reads a whole block; when the file ends before it, zero blocks are appended until the file holds it. Extension
+// only ever appends: a partial last block keeps its bytes, padded with zeros, and a block that lies inside the file
+// but did not read is never written over. 0 with the block in the buffer, file_error::read, or a write's failure.
+int blk_read_appending(int handle, int block, void* buffer);
 // 0, the DOS error number after a stream error, or 1 after an incomplete write.
 int file_write_text(int add_newline, DosStream* stream, const char* text);
 int file_error_box(int code, const char* title);

@@ -53,6 +53,12 @@ int32_t rec_get_long(const void* buffer, int offset) {
     return static_cast<int32_t>(v);
 }
 
+void rec_put_long(void* buffer, int offset, int32_t value) {
+    unsigned char* b = bytes_of(buffer, offset);
+    const auto v = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<unsigned char>(v >> (8 * i) & 0xFF);
+}
+
 const float* rec_get_price(const void* buffer, int offset) {
     static float price;
     const unsigned char* b = bytes_of(buffer, offset);

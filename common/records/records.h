@@ -9,6 +9,8 @@ int16_t rec_get_word(const void* buffer, int offset);
 // The plain two's-complement word that rec_get_word reads (records written whole, such as the holiday file).
 void rec_put_word(void* buffer, int offset, int value);
 int32_t rec_get_long(const void* buffer, int offset);
+// Four bytes, low byte first: the counterpart of rec_get_long.
+void rec_put_long(void* buffer, int offset, int32_t value);
 const float* rec_get_price(const void* buffer, int offset);
 void rec_put_price(void* buffer, int offset, float value);
 void rec_put_text(void* buffer, int offset, const char* text, int width);

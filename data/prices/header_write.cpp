@@ -8,10 +8,6 @@
 
 namespace {
 
-DayNumber day_before_update(DayNumber last, DayNumber at_open, DayNumber market_date, int force) {
-    return force || last < market_date ? last : at_open;
-}
-
 // Writes block 1 and closes the file: the first failure of the two, else 0.
 int write_and_close(int handle, const uint8_t* block) {
     const int w = blk_write(handle, price_blocks::header, block);
@@ -20,6 +16,10 @@ int write_and_close(int handle, const uint8_t* block) {
 }
 
 }  // namespace
+
+DayNumber tick_day_before_update(DayNumber last, DayNumber at_open, DayNumber market_date, int force) {
+    return force || last < market_date ? last : at_open;
+}
 
 int tick_write_ticker_header(const TickerInfo& info, int handle, DayNumber market_date, int force) {
     uint8_t block[price_blocks::size];
@@ -42,7 +42,7 @@ int tick_write_ticker_header(const TickerInfo& info, int handle, DayNumber marke
     rec_put_int16(block, first_day, info.first_day);
     rec_put_int16(block, last_day, info.last_day);
     rec_put_int16(block, last_day_before_update,
-                  day_before_update(info.last_day, info.last_day_at_open, market_date, force));
+                  tick_day_before_update(info.last_day, info.last_day_at_open, market_date, force));
     return write_and_close(handle, block);
 }
 
@@ -60,7 +60,7 @@ int tick_write_group_header(const GroupInfo& info, int handle, DayNumber market_
     rec_put_int16(block, first_day, info.first_day);
     rec_put_int16(block, last_day, info.last_day);
     rec_put_int16(block, last_day_before_update,
-                  day_before_update(info.last_day, info.last_day_at_open, market_date, force));
+                  tick_day_before_update(info.last_day, info.last_day_at_open, market_date, force));
     std::memcpy(block + members, info.members, member_bytes);
     return write_and_close(handle, block);
 }

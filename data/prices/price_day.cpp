@@ -38,34 +38,8 @@ double decode_price(const uint8_t* at, char storage) {
     }
 }
 
-// Appends zeros until the file holds block b whole; the cache buffer receives block b.
-int extend_to(int handle, int b) {
-    const int32_t length = dos_file_length(handle);
-    if (length < 0) return file_error::read;
-    const int whole = length / price_blocks::size;
-    const int rest = length % price_blocks::size;
-    // A block inside the file that did not read whole failed to read: nothing is written over it.
-    if (b <= whole) return file_error::read;
-    int next = whole + 1;
-    std::memset(price_cache.block, 0, sizeof price_cache.block);
-    if (rest != 0) {
-        uint8_t partial[price_blocks::size] = {};
-        if (blk_read_at(handle, next, price_blocks::size, partial) != rest) return file_error::read;
-        if (int e = blk_write(handle, next, partial)) return e;
-        if (next == b) std::memcpy(price_cache.block, partial, sizeof partial);
-        ++next;
-    }
-    const uint8_t zeros[price_blocks::size] = {};
-    for (; next <= b; ++next)
-        if (int e = blk_write(handle, next, zeros)) return e;
-    return 0;
-}
-
 int load_block(int handle, int b) {
-    const int got = blk_read(handle, b, price_cache.block);
-    if (got == price_blocks::size) return 0;
-    if (got < 0) return file_error::read;
-    return extend_to(handle, b);
+    return blk_read_appending(handle, b, price_cache.block);
 }
 
 }  // namespace

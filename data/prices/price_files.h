@@ -58,6 +58,9 @@ int tick_read_price_day(int reload, int handle, const char* security_type, const
 int tick_close_symbol(SymbolFile& file, int handle, DayNumber market_date, int write_header);
 int tick_write_ticker_header(const TickerInfo& info, int handle, DayNumber market_date, int force);
 int tick_write_group_header(const GroupInfo& info, int handle, DayNumber market_date, int force);
+// The last day before the latest update that a header write stores: the last day, unless the data already stood at
+// the market date when the file was opened and the writer does not insist.
+DayNumber tick_day_before_update(DayNumber last, DayNumber at_open, DayNumber market_date, int force);
 
 // Copies a symbol into a field of `size` bytes, cut to fit.
 void copy_symbol(char* out, int size, const char* symbol);

@@ -219,6 +219,13 @@ int dos_rename(std::string_view from, std::string_view to) {
     return rename(a.c_str(), b.c_str()) == 0 ? 0 : (errno == ENOENT ? dos_error::not_found : dos_error::access_denied);
 }
 
+int dos_replace_file(std::string_view from, std::string_view to) {
+    if (injected_failure()) return dos_errno;
+    const std::string a = dos_host_path(from), b = dos_host_path(to);
+    if (a.empty() || b.empty() || !regular_file_exists(a)) return dos_error::not_found;
+    return rename(a.c_str(), b.c_str()) == 0 ? 0 : dos_error::access_denied;
+}
+
 bool dos_file_exists(std::string_view path) {
     const std::string host = dos_host_path(path);
     return !host.empty() && regular_file_exists(host);

@@ -1,0 +1,50 @@
+// The titles of a printed chart's panels: the writable title table, the parameter legends written into the titles,
+// the title line above a panel on the dot-matrix printers, and the titles of a LaserJet page printed in its left
+// margin after the page.
+#pragma once
+
+#include <array>
+
+#include "charts/series/tic_params.h"
+
+constexpr int chart_types = 29;
+constexpr int title_size = 63;           // 62 characters and the NUL
+constexpr int padded_title_length = 43;  // a padded title: blanks up to here, for the legend to be written over
+
+// Entry 0 is the closing-price title of the price panel, entries 1 to 29 the indicator panels.
+struct PanelTitleTable {
+    std::array<std::array<char, title_size>, chart_types + 1> text{};
+    char* operator[](int type) { return text[type].data(); }
+};
+extern PanelTitleTable pchart_title_table;
+
+// Fills an entry: the text, blank-padded to 43 characters when padded; longer texts are cut to fit.
+void pchart_set_title(int type, const char* text, bool padded);
+
+// Writes the legend over the title from one past its first double blank and ends the title after it (cut to
+// fit). Returns that position, or 0 when the title has no double blank (it is then left as it was).
+int pchart_append_title_params(const char* legend, int type);
+// The legend into the title (an empty one writes nothing); then, except on the HP printers, every '*' and '~' of the
+// title becomes a blank. Returns the legend's position as above.
+int pchart_write_legend(const char* legend, int type);
+// Overwrites a written legend with blanks again.
+void pchart_blank_legend(int type, int position, int length);
+
+// The ticker chart's legend of a type from the parameters (empty for the types without one). The index and group
+// names are the charted symbol's; an empty one is written "Index" or "Group".
+void pchart_ticker_legend_text(int type, const TicParams& params, const char* index_name, const char* group_name,
+                               char* out, int size);
+// Builds the ticker chart's legend with the module's parameters and writes it into the title; returns the
+// position (0: none written).
+int pchart_indicator_legend(int type, char* legend_out, int size, const char* index_name, const char* group_name);
+
+// A line feed as the page position needs it, then on the dot-matrix printers five blanks, the title, CR and LF.
+void pchart_title_line(int type, int panels_on_page);
+
+// How a chart program builds the legend of one of its types into its title; returns the position.
+using LegendWriter = int (*)(int type, char* legend_out, int size, const char* symbol);
+
+// flags[t] is the Y/N flag of type t. The LaserJet page's titles: the closing-price title and those of the types
+// selected on the page, each word centred near text column 8 beside its panel.
+void pchart_hpl_page_legends(int first_type, const char* flags, int end_type, const char* symbol,
+                             const char* security_type, int all_panels, const char* volume_mask, LegendWriter legend);

@@ -1,0 +1,6 @@
+// KRNMOD9D: started by the shell as `KRNMOD9D T <code>` in a data folder.
+#include "modules/tickchart/module.h"
+
+int main(int argc, char** argv) {
+    mod_main(ticker_chart_module, argc, argv);
+}

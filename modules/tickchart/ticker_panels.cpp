@@ -1,0 +1,312 @@
+// The ticker chart's 29 panel kinds: for each its title, status text, computation and plotter, and the ticker's own
+// page header, closing-price title, price panel and volume panel.
+#include "modules/tickchart/ticker_panels.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "charts/indicators/directional_movement.h"
+#include "charts/indicators/oscillators.h"
+#include "charts/indicators/price_averages.h"
+#include "charts/indicators/volume_averages.h"
+#include "charts/indicators/volume_flow.h"
+#include "charts/indicators/zigzag.h"
+#include "charts/plot/panel_plotters.h"
+#include "charts/plot/price_panel.h"
+#include "charts/print/printer_kind.h"
+#include "charts/series/compare_loader.h"
+#include "charts/series/symbol_lists.h"
+#include "charts/series/tic_params.h"
+#include "common/dates/calendar.h"
+#include "common/device/device.h"
+#include "data/prices/price_text.h"
+
+SymbolFile ticker_chart_file;
+
+namespace {
+
+constexpr int start_day = 101;
+constexpr int count = chart_days;
+
+ChartSeries& s = chart_series;
+IndicatorOutputs& o = indicator_outputs;
+const TicParams& p = tic_params;
+
+// The price panel as built for the chart's first page; the later pages print it again.
+PanelBitmap price_bitmap;
+
+// The charted symbol's index (kind 1) or group (kind 2); empty when its file has none to give.
+std::string compared_symbol(int kind, const char* symbol) {
+    char index[9] = {}, group[9] = {};
+    tick_read_index_group_symbols(kind, symbol, index, group);
+    return kind == symbol_part::index ? index : group;
+}
+
+void panel_macdi(int type, DayNumber first, const char*) {
+    ind_calc_macd(p.macd_fast, p.macd_slow, p.macd_signal, count, start_day, s.close, o.macd, o.macd_signal,
+                  o.macd_histogram);
+    if (type == 15) {
+        pchart_plot_histogram(first, o.macd_histogram, type);
+    } else {
+        pchart_plot_two_lines(first, o.macd, o.macd_signal, type, style_top_line);
+    }
+}
+
+void panel_directional(int type, DayNumber first, const char*) {
+    const DirectionalOutputs out{o.directional_movement, o.adx, o.adxr};
+    if (type == 2) {
+        ind_calc_directional_movement(p.dm_period, 0, count, start_day, s.high, s.low, s.close, out);
+        pchart_plot_histogram(first, o.directional_movement, type);
+    } else {
+        ind_calc_directional_movement(p.adx_period, 1, count, start_day, s.high, s.low, s.close, out);
+        pchart_plot_two_lines(first, o.adx, o.adxr, type, style_percent);
+    }
+}
+
+void panel_money_flow(int type, DayNumber first, const char*) {
+    ind_calc_money_flow(count, s, o.money_flow_total, o.money_flow);
+    if (type == 3) {
+        pchart_plot_line(first, o.money_flow, style_plain, type);
+    } else if (type == 17) {
+        ind_calc_money_flow_osc(p.mf_osc_period, output_days, o.money_flow_total, o.money_flow_osc);
+        pchart_plot_histogram(first, o.money_flow_osc, type);
+    } else {
+        ind_calc_accum_distribution(count, s.high, s.low, s.close, s.volume, o.accum_distribution);
+        pchart_plot_line(first, o.accum_distribution, style_plain, type);
+    }
+}
+
+void panel_volume_accum(int type, DayNumber first, const char*) {
+    ind_calc_volume_accum_pct(p.vol_accum_period, count, o.volume_accum_pct, s.high, s.low, s.close, s.volume);
+    pchart_plot_histogram(first, o.volume_accum_pct, type);
+}
+
+void panel_on_balance(int type, DayNumber first, const char*) {
+    ind_calc_on_balance_volume(p.obv_pct_period, count, o.obv_pct, s.close, s.volume, o.obv);
+    if (type == 5) {
+        pchart_plot_histogram(first, o.obv_pct, type);
+    } else {
+        pchart_plot_line(first, o.obv, style_plain, type);
+    }
+}
+
+void panel_volume_indexes(int type, DayNumber first, const char*) {
+    ind_calc_volume_indexes(p.volume_index_period, count, start_day, s.close, s.volume,
+                            {o.pvi, o.nvi, o.pvi_average, o.nvi_average});
+    if (type == 6) {
+        pchart_plot_two_lines(first, o.pvi, o.pvi_average, type, style_top_line);
+    } else {
+        pchart_plot_two_lines(first, o.nvi, o.nvi_average, type, style_top_line);
+    }
+}
+
+void panel_money_flow_rsi(int type, DayNumber first, const char*) {
+    ind_calc_money_flow_rsi(p.mf_rsi_period, count, o.money_flow_rsi, s.high, s.low, s.close, s.volume);
+    pchart_plot_oscillator(first, o.money_flow_rsi, type);
+}
+
+void panel_volume(int type, DayNumber first, const char*) {
+    ind_calc_volume_ema(0, p.volume_period, count, start_day, s.volume, o.volume_average);
+    pchart_volume_panel(first, o.volume_average, type);
+}
+
+void panel_trading_channel(int type, DayNumber first, const char*) {
+    ind_calc_trading_channel(p.channel_period, p.channel_smooth, count, start_day, s, o.trading_channel);
+    pchart_plot_line(first, o.trading_channel, style_plain, type);
+}
+
+void panel_split_volume_average(int type, DayNumber first, const char*) {
+    ind_calc_split_volume_ema(p.split_vol_period, count, start_day, s.close, s.volume, o.split_volume_average);
+    pchart_plot_line(first, o.split_volume_average, style_plain, type);
+}
+
+void panel_moving_average(int type, DayNumber first, const char*) {
+    ind_calc_moving_average(p.ma_period, count, s.close, first_printed_day, o.moving_average);
+    pchart_plot_bars_with_line(first, s.high, s.low, o.moving_average, type, 0);
+}
+
+void panel_stochastic(int type, DayNumber first, const char*) {
+    ind_calc_stochastic(p.stoch_period, count, o.stochastic, s.high, s.low, s.close);
+    if (type == 26) {
+        pchart_plot_oscillator(first, o.stochastic, type);
+        return;
+    }
+    ind_calc_sk_sd(p.sksd_period, output_days, o.stochastic, o.sk, o.sd, o.sk_minus_sd);
+    pchart_plot_two_lines(first, o.sk, o.sd, type, style_top_line);
+}
+
+void panel_relative_strength(int type, DayNumber first, const char* symbol) {
+    const bool index = type == 13;
+    CompareSeries& compare = index ? chart_compare.index : chart_compare.group;
+    const std::string other = compared_symbol(index ? symbol_part::index : symbol_part::group, symbol);
+    ind_calc_relative_strength_line(other.c_str(), s.weekly, count, s, compare);
+    IndicatorSeries& macd = index ? o.rs_index_macd : o.rs_group_macd;
+    IndicatorSeries& signal = index ? o.rs_index_signal : o.rs_group_signal;
+    IndicatorSeries& histogram = index ? o.rs_index_histogram : o.rs_group_histogram;
+    if (index) {
+        ind_calc_macd(p.rs_index_fast, p.rs_index_slow, p.rs_index_signal, count, start_day, compare.rs, macd, signal,
+                      histogram);
+    } else {
+        ind_calc_macd(p.rs_group_fast, p.rs_group_slow, p.rs_group_signal, count, start_day, compare.rs, macd, signal,
+                      histogram);
+    }
+    pchart_plot_two_lines(first, macd, signal, type, style_top_line);
+}
+
+void panel_rsi(int type, DayNumber first, const char*) {
+    ind_calc_rsi(p.rsi_period, count, 0, o.rsi, s.close);
+    pchart_plot_line(first, o.rsi, style_percent, type);
+}
+
+void panel_volume_oscillator(int type, DayNumber first, const char*) {
+    // The printed ticker chart weighs the volume the second way; the market chart the first.
+    ind_calc_volume_oscillator(p.vol_osc_c1, p.vol_osc_c2, 1, count, start_day, s.close, s.volume, o.volume_oscillator);
+    pchart_plot_histogram(first, o.volume_oscillator, type);
+}
+
+void panel_volume_price_trend(int type, DayNumber first, const char*) {
+    ind_calc_volume_price_trend(p.vpt_period, count, start_day, s, o.volume_price_trend);
+    pchart_plot_line(first, o.volume_price_trend, style_plain, type);
+}
+
+void panel_split_volume(int type, DayNumber first, const char*) {
+    IndicatorSeries split{};
+    ind_split_volume_series(split);
+    pchart_plot_histogram(first, split, type);
+}
+
+void panel_bollinger(int type, DayNumber first, const char*) {
+    ind_calc_bollinger_bands(p.bollinger_days, p.bollinger_width, count, s.close, o.bollinger_average,
+                             o.bollinger_half_width);
+    pchart_plot_price_bands(first, o.bollinger_average, o.bollinger_half_width, type, s.high, s.low);
+}
+
+void panel_compared_average(int type, DayNumber first, const char* symbol) {
+    const bool index = type == 27;
+    CompareSeries& compare = index ? chart_compare.index : chart_compare.group;
+    const std::string other = compared_symbol(index ? symbol_part::index : symbol_part::group, symbol);
+    ind_calc_relative_strength_line(other.c_str(), s.weekly, count, s, compare);
+    IndicatorSeries& average = index ? o.index_average : o.group_average;
+    ind_calc_ema(index ? p.index_ma_period : p.group_ma_period, count, start_day, compare.close, average);
+    pchart_plot_bars_with_line(first, compare.high, compare.low, average, type, first_output_day);
+}
+
+void panel_zigzag(int type, DayNumber first, const char*) {
+    ind_calc_zigzag(p.zigzag_percent, count, output_days, s.close, o.zigzag);
+    pchart_plot_line(first, o.zigzag, style_plain, type);
+}
+
+constexpr ChartPanel ticker_panels[] = {
+    {"MACDI", true, "Plotting MACDI", 0, false, panel_macdi},
+    {"Directional Movement", true, "Plotting Directional Movement", 0, false, panel_directional},
+    {"Money Flow", false, "Plotting Money Flow", 0, true, panel_money_flow},
+    {"Volume Accumulation Percent", true, "Plotting Volume Accumulation Pct.", 0, true, panel_volume_accum},
+    {"On Balance Volume Percent", true, "Plotting On Balance Volume Pct.", 0, true, panel_on_balance},
+    {"Positive Volume Index", true, "Plotting Positive Volume Index", 0, true, panel_volume_indexes},
+    {"Money*Flow RSI~", true, "Plotting Money Flow RSI", 0, true, panel_money_flow_rsi},
+    {"Volume", true, "Plotting Volume", 0, true, panel_volume},
+    {"Trading Channel", true, "Plotting Trading Channel", 0, false, panel_trading_channel},
+    {"Split Volume Moving Average", true, "Plotting Split Vol. Mov. Avg.", 0, true, panel_split_volume_average},
+    {"Moving Average", true, "Plotting Moving Average", 0, false, panel_moving_average},
+    {"SK-SD", true, "Plotting SK-SD", 0, false, panel_stochastic},
+    {"Relative Strength", true, "Plotting Relative Strength Index", 0, false, panel_relative_strength},
+    {"Relative Strength", true, "Plotting Relative Strength Group", 0, false, panel_relative_strength},
+    {"MACDI Oscillator", true, "Plotting MACDI Oscillator", 0, false, panel_macdi},
+    {"Average Directional Movement", true, "Plotting Average Dir. Movement", 0, false, panel_directional},
+    {"Money*Flow Oscillator", true, "Plotting Money Flow Oscillator", 0, true, panel_money_flow},
+    {"Accumulation Distribution", false, "Plotting Accumulation Distribution", 0, true, panel_money_flow},
+    {"On Balance Volume", false, "Plotting On Balance Volume", 0, true, panel_on_balance},
+    {"Negative Volume Index", true, "Plotting Negative Volume Index", 0, true, panel_volume_indexes},
+    {"Relative Strength", true, "Plotting Relative Strength", 0, false, panel_rsi},
+    {"Volume Oscillator", true, "Plotting Volume Oscillator", 0, true, panel_volume_oscillator},
+    {"Volume Price Trend", true, "Plotting Volume Price Trend", 0, true, panel_volume_price_trend},
+    {"Split Volume", false, "Plotting Split Volume", 0, true, panel_split_volume},
+    {"Bollinger Bands", true, "Plotting Bollinger Bands", 0, false, panel_bollinger},
+    {"Stochastic", true, "Plotting Stochastic", 0, false, panel_stochastic},
+    {"", true, "Plotting Index", 0, false, panel_compared_average},
+    {"", true, "Plotting Group", 0, false, panel_compared_average},
+    {"ZigZag", true, "Plotting ZigZag", 0, false, panel_zigzag},
+};
+static_assert(std::size(ticker_panels) == chart_types);
+
+void send_text(const std::string& text) {
+    prn_send_text(text.c_str());
+}
+
+}  // namespace
+
+const ChartProgram ticker_chart_program{
+    .panels = ticker_panels,
+    .closing_title = "Closing Price  (keep this string this length)",
+    .legend = pchart_ticker_legend,
+    .page_header = pchart_ticker_page_header,
+    .price_panel = pchart_price_panel,
+    .legend_end_type = 31,
+    .esc_on_every_type = false,
+};
+
+int pchart_ticker_legend(int type, char* legend_out, int size, const char* symbol) {
+    std::string index, group;
+    if (type == 13 || type == 27) index = compared_symbol(symbol_part::index, symbol);
+    if (type == 14 || type == 28) group = compared_symbol(symbol_part::group, symbol);
+    return pchart_indicator_legend(type, legend_out, size, index.c_str(), group.c_str());
+}
+
+void pchart_ticker_page_header(DayNumber first_shown, DayNumber newest, int page) {
+    const std::string first = date_to_text(first_shown);
+    const std::string last = date_to_text(newest);
+    const PrinterKind kind = pchart_printer_kind();
+    if (!pchart_printer_is_hp()) {
+        send_text(std::string(kind == PrinterKind::p24 ? 33 : 23, ' ') + "ZEQ Varentis  T I C K E R   C H A R T" +
+                  "   " + first + "   to   " + last + "   page " + std::to_string(page));
+        if (kind == PrinterKind::p24) prn_send_lf();
+        prn_send_cr();
+        prn_send_lf();
+        return;
+    }
+    const std::string text = std::string("ZEQ TICKER CHART-") + ticker_chart_file.name + " " + first + " to " + last +
+                             " pg " + std::to_string(page);
+    prn_send_esc();
+    send_text("&a0R");
+    prn_send_esc();
+    send_text("&a" + std::to_string(40 - static_cast<int>(text.size()) / 2) + "C");
+    send_text(text);
+    prn_send_cr();
+}
+
+void pchart_closing_price_title(const SymbolFile& file) {
+    char price[32];
+    tick_format_price(chart_series.close[chart_days - 1], file.display, price);
+    const bool hp = pchart_printer_is_hp();
+    if (hp) {
+        if (char* blank = std::strchr(price, ' ')) *blank = '*';
+    }
+    const std::string title =
+        std::string(file.symbol) + (hp ? "~~" : std::string("  ") + file.name + "  ") + "Closing Price " + price;
+    // A long name is cut rather than let run past the title's room.
+    pchart_set_title(0, title.c_str(), false);
+}
+
+void pchart_price_panel(DayNumber first_shown, int build) {
+    const PriceBars bars{s.high, s.low, s.close, s.range_high, s.range_low};
+    pchart_print_price_panel(price_bitmap, first_shown, build, bars, ticker_envelope);
+}
+
+void pchart_plot_indicator(int type, DayNumber first_shown, const char* symbol) {
+    pchart_plot_panel(ticker_chart_program, type, first_shown, symbol);
+}
+
+void pchart_volume_panel(DayNumber first_shown, std::span<const float> average, int type) {
+    pchart_draw_volume_panel(first_shown, average, type, true);
+}
+
+void ind_split_volume_series(std::span<float> out) {
+    for (int d = first_output_day; d < chart_days; ++d) {
+        float& v = out[d - first_output_day];
+        v = 0.0f;
+        if (!(s.close[d] > 0)) continue;
+        v = static_cast<float>(s.volume[d]);
+        if (s.close[d] < s.close[d - 1]) v = -v;
+    }
+}

@@ -1,0 +1,21 @@
+// The ticker chart's panel table and the routines that differ from the market chart's: the page header, the
+// closing-price title, the price panel and the volume panel.
+#pragma once
+
+#include "charts/plot/chart_driver.h"
+#include "data/prices/price_files.h"
+
+// The charted symbol's file as loaded, for the page header and the titles.
+extern SymbolFile ticker_chart_file;
+
+extern const ChartProgram ticker_chart_program;
+
+void pchart_ticker_page_header(DayNumber first_shown, DayNumber newest, int page);
+void pchart_closing_price_title(const SymbolFile& file);
+void pchart_price_panel(DayNumber first_shown, int build);
+void pchart_plot_indicator(int type, DayNumber first_shown, const char* symbol);
+void pchart_volume_panel(DayNumber first_shown, std::span<const float> average, int type);
+// Element k: the volume of day index 180 + k when it has a close, negative when the close fell; else 0.
+void ind_split_volume_series(std::span<float> out);
+// The legend writer of the ticker chart: the index and group names are read from the symbol's price file.
+int pchart_ticker_legend(int type, char* legend_out, int size, const char* symbol);

@@ -1,0 +1,63 @@
+// The built KRNMOD9D driven by key scripts in a folder of hand-made price files: the chart it prints, and the
+// PDF that krn-paper makes of it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "price_fixture.h"
+#include "tests/support/harness.h"
+#include "tests/support/programs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string file_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct ChartFolder {
+    TestMachine machine;  // the calendar of the fixture's days
+    TempFolder folder;
+    DayNumber market = cal_dmy_to_day(31, 12, 1992);
+    explicit ChartFolder(const char* printer = "OTH") {
+        folder.write("ZEQPARMS.IDX", chart_settings_page(market, printer));
+        fs::copy_file(built_program("KRNMOD9D.MSG"), fs::path(folder.path()) / "KRNMOD9D.MSG");
+        fs::create_directories(fs::path(folder.path()) / "TICK");
+        const DayNumber first = cal_dmy_to_day(2, 1, 1990);
+        TickerFileSpec spec;
+        spec.first_day = first;
+        spec.last_day = market;
+        folder.write("TICK/IBM.DTA", ticker_file(spec, made_up_history(first, market)));
+    }
+    std::vector<fs::path> printouts(const char* extension) const {
+        std::vector<fs::path> found;
+        const fs::path dir = fs::path(folder.path()) / "printouts";
+        if (fs::exists(dir))
+            for (const auto& e : fs::directory_iterator(dir))
+                if (e.path().extension() == extension) found.push_back(e.path());
+        return found;
+    }
+};
+
+}  // namespace
+
+TEST(TickerChartProgram, ASingleTickerIsPrintedAndKeptAsAPdf) {
+    ChartFolder f;
+    const ProgramRun run = run_with_keys(f.folder.path(), built_program("KRNMOD9D"), {"T", "1617"},
+                                         "type IBM\nkey Enter\nkey Esc\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const auto prn = f.printouts(".prn");
+    ASSERT_EQ(prn.size(), 1u) << run.errors;
+    const std::string bytes = file_text(prn[0]);
+    EXPECT_NE(bytes.find("ZEQ Varentis  T I C K E R   C H A R T"), std::string::npos);
+    EXPECT_NE(bytes.find("IBM  INTL BUSINESS MACHINES  Closing Price "), std::string::npos);
+    EXPECT_NE(bytes.find("     MACDI (12,25,9 Days)\r\n"), std::string::npos);
+    EXPECT_EQ(f.printouts(".pdf").size(), 1u) << run.errors;
+    if (getenv("KEEP")) fs::copy(f.folder.path(), getenv("KEEP"), fs::copy_options::recursive);
+}
