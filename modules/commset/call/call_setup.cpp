@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "common/files/find.h"
 #include "common/help/help.h"
 #include "modules/commset/call/call.h"
 #include "platform/dos/files.h"
@@ -52,7 +53,7 @@ void append(char* out, int size, std::initializer_list<const char*> parts) {
 }  // namespace
 
 bool cset_dialer_present(int service) {
-    return service >= 0 && service < service_count && dos_file_exists(dialers[service]);
+    return service >= 0 && service < service_count && file_exists(dialers[service]) == 1;
 }
 
 int cset_dialer_program(int service, int, char* name_out) {

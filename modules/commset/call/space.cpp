@@ -6,6 +6,7 @@
 #include "common/dates/calendar.h"
 #include "common/device/device.h"
 #include "common/files/files.h"
+#include "common/files/find.h"
 #include "common/help/help.h"
 #include "common/reports/reports.h"
 #include "common/settings/settings.h"
@@ -85,8 +86,8 @@ int cset_check_disk_space() {
 
 int cset_market_files_present() {
     const std::string tick = settings.ticker_path;
-    const bool there = dos_file_exists(std::string(settings.market_path) + "MKTDATA.DAT") &&
-                       dos_file_exists(tick + "INDU.DTA") && dos_file_exists(tick + "NYA.DTA") &&
-                       dos_file_exists(tick + "SPX.DTA");
+    const bool there = file_exists((std::string(settings.market_path) + "MKTDATA.DAT").c_str()) &&
+                       file_exists((tick + "INDU.DTA").c_str()) && file_exists((tick + "NYA.DTA").c_str()) &&
+                       file_exists((tick + "SPX.DTA").c_str());
     return there ? 1 : 0;
 }
