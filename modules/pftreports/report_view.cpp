@@ -76,7 +76,7 @@ std::string price_text(double value, char display) {
     char text[number_text_size];
     const char type[2] = {display, 0};
     txt_format_number(value, type, text, 11);
-    return right_justified(text, 11);
+    return text;
 }
 
 // The screen -----------------------------------------------------------------------------------------------------

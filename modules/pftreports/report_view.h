@@ -29,7 +29,7 @@ std::string field_text(DbFieldRef field);     // as stored, blank padded
 std::string field_trimmed(DbFieldRef field);  // without trailing blanks
 std::string right_justified(std::string text, int width);
 std::string money_text(double value);                // display type D, 10 wide
-std::string price_text(double value, char display);  // by the display letter, 11 wide
+std::string price_text(double value, char display);  // by the display letter, at most 11 wide, not padded
 
 // The screen ---------------------------------------------------------------------------------------------------
 

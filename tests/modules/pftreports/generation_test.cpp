@@ -5,44 +5,6 @@
 #include "platform/pc/keyboard.h"
 #include "portfolio_fixture.h"
 
-namespace {
-
-// Two tranches and the summary of combined position 4, stored beside it.
-std::vector<TestPosition> combination() {
-    TestPosition combined("0004*", "ABCCOMBO", 'P');
-    combined.money(0, 0, 500, 50).action("CP").issue('X').stops('O', 4, 9);
-    TestPosition a("0004A", "ABC", 'B');
-    a.money(5, 6, 400, 40).issue(' ');
-    TestPosition b("0004B", "ABCAB", 'S');
-    b.money(2, 1, 100, 10).issue(' ').letters("4 ", "  ");
-    TestPosition u("0004U", "ABC", 'B');
-    u.money(5.5, 7.5, 0, 0).issue('X');
-    return {combined, a, b, u};
-}
-
-std::vector<TestAccount> small_portfolio() {
-    TestPosition ibm("0001 ", "IBM");
-    ibm.money(100, 110, 10000, 1000).stops('F', 90, 0).returns(10, 120).dates(jan6, jan6 + 4);
-    TestPosition xyz("0002 ", "XYZ", 'S');
-    xyz.money(20, 25, 2000, -100).stops('T', 20, 30).action("CS");
-    TestPosition late("0003 ", "LATE");
-    late.money(1, 1, 1, 1).dates(jan6 + 5, jan6 + 9);
-    std::vector<TestPosition> first{ibm, xyz, late};
-    for (const TestPosition& p : combination()) first.push_back(p);
-
-    TestPosition fraction("0001 ", "IBM");
-    fraction.money(50, 51, 5000, 100).letters("D ", "F ");
-    TestPosition display("0002 ", "MSFT");
-    display.money(50, 51, 5000, 100).letters("I ", "XY");
-    TestPosition neither("0003 ", "T");
-    neither.money(50, 51, 5000, 100).letters("  ", "  ");
-    return {{"ACC1", "SMITH", "BROKER ONE", first},
-            {"ACC2", "JONES", "BROKER TWO", {fraction, display, neither}},
-            {"ACC3", "BROWN", "NONE", {}}};
-}
-
-}  // namespace
-
 TEST_F(PortfolioReports, GenerationWritesAccountPositionTrancheAndSummaryRows) {
     write_accounts(small_portfolio());
     ASSERT_EQ(pft_generate_reports(849), 0);
