@@ -252,7 +252,10 @@ void pft_show_generation_window() {
     scr_draw_box(1, 23, 0, 79, frame_mixed, frame_fg, frame_bg, frame_fg, " Generating Didedi Dovavor Reports ");
     scr_draw_separator(3, 0, 79, frame_fg, frame_bg);
     for (const int col : {first_divider, second_divider}) {
-        scr_print_at(1, col, frame_fg, frame_bg, "\xD1");
+        // The title may run across a divider's column: the title stays whole.
+        unsigned char top[2];
+        scr_read_video(1, (1 * 80 + col) * 2, top);
+        if (top[0] == 0xCD) scr_print_at(1, col, frame_fg, frame_bg, "\xD1");
         scr_print_at(3, col, frame_fg, frame_bg, "\xC5");
         scr_print_at(23, col, frame_fg, frame_bg, "\xCF");
         scr_print_at(2, col, frame_fg, frame_bg, "\xB3");

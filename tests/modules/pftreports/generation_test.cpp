@@ -8,6 +8,8 @@
 TEST_F(PortfolioReports, GenerationWritesAccountPositionTrancheAndSummaryRows) {
     write_accounts(small_portfolio());
     ASSERT_EQ(pft_generate_reports(849), 0);
+    EXPECT_NE(machine.screen().find(" Generating Didedi Dovavor Reports "), std::string::npos) << machine.screen();
+    EXPECT_NE(machine.screen().find("│ ACC2      │ IBM"), std::string::npos) << machine.screen();
 
     EXPECT_EQ(rows_of("RPT\\KRNPFTH.DBF", {"ACCOUNT", "NAME", "BROKER", "TOT_COST", "TOT_PFT"}),
               (std::vector<std::string>{"ACC1|SMITH|BROKER ONE|12500.00|950.00",
