@@ -239,19 +239,12 @@ void send_text(const std::string& text) {
 const ChartProgram ticker_chart_program{
     .panels = ticker_panels,
     .closing_title = "Closing Price  (keep this string this length)",
-    .legend = pchart_ticker_legend,
+    .legend = pchart_indicator_legend,
     .page_header = pchart_ticker_page_header,
     .price_panel = pchart_price_panel,
     .legend_end_type = 31,
     .esc_on_every_type = false,
 };
-
-int pchart_ticker_legend(int type, char* legend_out, int size, const char* symbol) {
-    std::string index, group;
-    if (type == 13 || type == 27) index = compared_symbol(symbol_part::index, symbol);
-    if (type == 14 || type == 28) group = compared_symbol(symbol_part::group, symbol);
-    return pchart_indicator_legend(type, legend_out, size, index.c_str(), group.c_str());
-}
 
 void pchart_ticker_page_header(DayNumber first_shown, DayNumber newest, int page) {
     const std::string first = date_to_text(first_shown);
