@@ -151,8 +151,9 @@ bool write_position_rows(Generation& g, const char* account, const char* key, co
 
     char tranches[4][pr::buffer_size] = {};
     char summary[pr::buffer_size] = {};
-    pft_read_position_tranches(1, key, tranches, summary);
     const bool combined = key[4] == position_key::combined;
+    // A single position has no tranches to find.
+    if (combined) pft_read_position_tranches(1, key, tranches, summary);
     const std::string ticker = record_text(position, pr::ticker, 9);
     const std::string summary_ticker = record_text(summary, pr::ticker, 9);
     const double cost = position_double(position, pr::cost), profit = position_double(position, pr::profit);
@@ -209,10 +210,12 @@ void write_account_positions(Generation& g, const char* account, int transaction
         if (tranche != position_key::single && tranche != position_key::combined) continue;
         if (!write_position_rows(g, account, key, position)) g.failed = true;
         pft_generation_next_line(&g.row);
-        // The tranche reads moved the file: find the position again so that the walk goes on after it.
-        char again[60];
-        std::snprintf(again, sizeof again, "%s", key);
-        pft_get_position(1, again, position);
+        if (tranche == position_key::combined) {
+            // The tranche reads moved the file: find the position again so that the walk goes on after it.
+            char again[60];
+            std::snprintf(again, sizeof again, "%s", key);
+            pft_get_position(1, again, position);
+        }
     }
     pft_close_account(1);
 }
