@@ -38,7 +38,7 @@ bool any_symbol(const char*) {
 }
 
 // The symbol prompt: true when it was left with Esc.
-bool ownership_prompt(SymbolTable& symbols) {
+bool pft_ownership_prompt(SymbolTable& symbols) {
     scr_clear();
     scr_cursor_shape(1, 0, 0);
     scr_draw_box(4, 17, 11, 66, frame_mixed, frame_fg(), frame_bg(), frame_fg(), " Didedi Dovavor - Ownership Report ");
@@ -64,8 +64,8 @@ struct Orders {
     int account_table, transaction_table, ticker_order, owner_order;
 };
 
-void add_line(std::vector<OwnershipLine>& lines, const Orders& o, LineType type, const std::string& text,
-              const std::string& account = "") {
+void pft_add_ownership_line(std::vector<OwnershipLine>& lines, const Orders& o, LineType type, const std::string& text,
+                            const std::string& account = "") {
     OwnershipLine line{type, text, -1};
     if (type == account_line) line.account_record = find_account_record(o.account_table, account);
     lines.push_back(line);
@@ -81,13 +81,13 @@ void add_symbol_lines(std::vector<OwnershipLine>& lines, const Orders& o, const 
     if ((found != 0 && found != 1) || field_trimmed(t.ticker) != symbol) return;
     std::string current = row_account();
     if (!lines.empty()) {
-        add_line(lines, o, empty_line, "");
-        add_line(lines, o, empty_line, "");
+        pft_add_ownership_line(lines, o, empty_line, "");
+        pft_add_ownership_line(lines, o, empty_line, "");
     }
-    add_line(lines, o, symbol_line, symbol);
-    add_line(lines, o, empty_line, "");
-    add_line(lines, o, heading_line, "");
-    add_line(lines, o, account_line, symbol, current);
+    pft_add_ownership_line(lines, o, symbol_line, symbol);
+    pft_add_ownership_line(lines, o, empty_line, "");
+    pft_add_ownership_line(lines, o, heading_line, "");
+    pft_add_ownership_line(lines, o, account_line, symbol, current);
     const char issue = field_text(t.issue)[0];
     const bool owns_tranches = issue == 'X' || issue == 'S' || issue == 'U';
     dbf_select(o.transaction_table);
@@ -95,7 +95,7 @@ void add_symbol_lines(std::vector<OwnershipLine>& lines, const Orders& o, const 
         if (field_trimmed(t.ticker) != symbol) break;
         if (row_account() == current) continue;
         current = row_account();
-        add_line(lines, o, account_line, symbol, current);
+        pft_add_ownership_line(lines, o, account_line, symbol, current);
         dbf_select(o.transaction_table);
     }
     if (!owns_tranches) return;
@@ -109,9 +109,9 @@ void add_symbol_lines(std::vector<OwnershipLine>& lines, const Orders& o, const 
         if ((kind == 'B' || kind == 'S') && field_text(t.issue)[0] == ' ') {
             if (row_account() != current) {
                 current = row_account();
-                add_line(lines, o, account_line, field_trimmed(t.ticker), current);
+                pft_add_ownership_line(lines, o, account_line, field_trimmed(t.ticker), current);
             } else {
-                add_line(lines, o, ticker_line, field_trimmed(t.ticker));
+                pft_add_ownership_line(lines, o, ticker_line, field_trimmed(t.ticker));
             }
             dbf_select(o.transaction_table);
         }
@@ -119,7 +119,7 @@ void add_symbol_lines(std::vector<OwnershipLine>& lines, const Orders& o, const 
     }
 }
 
-std::vector<OwnershipLine> ownership_lines(const SymbolTable& symbols, const Orders& o) {
+std::vector<OwnershipLine> pft_build_ownership_lines(const SymbolTable& symbols, const Orders& o) {
     std::vector<OwnershipLine> lines;
     for (const auto& entry : symbols) {
         if (!entry[0]) break;
@@ -128,7 +128,7 @@ std::vector<OwnershipLine> ownership_lines(const SymbolTable& symbols, const Ord
     return lines;
 }
 
-void put_ownership_line(const LineOut& out, const OwnershipLine& line, int account_table) {
+void pft_show_ownership_line(const LineOut& out, const OwnershipLine& line, int account_table) {
     switch (line.type) {
         case symbol_line:
             out.put(3, "SYMBOL - " + line.text);
@@ -156,7 +156,7 @@ void put_ownership_line(const LineOut& out, const OwnershipLine& line, int accou
     out.end();
 }
 
-void print_ownership(const std::vector<OwnershipLine>& lines, int account_table, const std::string& date) {
+void pft_print_ownership_report(const std::vector<OwnershipLine>& lines, int account_table, const std::string& date) {
     ReportPrintout job(" Didedi Dovavor - Ownership Report ");
     if (!job.ready()) return;
     int page = 1;
@@ -170,7 +170,7 @@ void print_ownership(const std::vector<OwnershipLine>& lines, int account_table,
     for (size_t i = 0; i < lines.size(); ++i) {
         OwnershipLine shown = lines[i];
         if (shown.type == symbol_line && line > 53) next_page();
-        put_ownership_line(LineOut{.print = true}, shown, account_table);
+        pft_show_ownership_line(LineOut{.print = true}, shown, account_table);
         if (shown.type == symbol_line) symbol_text = "SYMBOL - " + shown.text;
         if (shown.account_record >= 0) account_record = shown.account_record;
         ++line;
@@ -189,7 +189,7 @@ void print_ownership(const std::vector<OwnershipLine>& lines, int account_table,
                 OwnershipLine continued = lines[i + 1];
                 continued.type = account_line;
                 continued.account_record = account_record;
-                put_ownership_line(LineOut{.print = true}, continued, account_table);
+                pft_show_ownership_line(LineOut{.print = true}, continued, account_table);
                 ++line;
                 ++i;
             }
@@ -199,13 +199,13 @@ void print_ownership(const std::vector<OwnershipLine>& lines, int account_table,
     }
 }
 
-void browse_ownership(const std::vector<OwnershipLine>& lines, int account_table, const std::string& date) {
+void pft_ownership_browse(const std::vector<OwnershipLine>& lines, int account_table, const std::string& date) {
     show_report_frame(" Ownership Report for " + date + " ");
     scr_draw_separator(3, 0, 79, frame_fg(), frame_bg());
     ScrollArea area{.first_row = 4, .rows = 19, .count = int(lines.size())};
     auto show = [&] {
         scroll_show(area, [&](int line, int row) {
-            put_ownership_line(LineOut{.row = row}, lines[size_t(line)], account_table);
+            pft_show_ownership_line(LineOut{.row = row}, lines[size_t(line)], account_table);
         });
     };
     show();
@@ -220,7 +220,7 @@ void browse_ownership(const std::vector<OwnershipLine>& lines, int account_table
         }
         if (scrolled == ScrollResult::other && !extended) {
             if (code == 'P' || code == 'p' || code == key::ctrl_p) {
-                print_ownership(lines, account_table, date);
+                pft_print_ownership_report(lines, account_table, date);
                 return;
             }
             if (code == key::esc) return;
@@ -252,7 +252,8 @@ int pft_ownership_report(int account_table, int transaction_table) {
         if (file_check_table_open(*open.number, path.c_str())) return -1;
     }
     SymbolTable symbols{};
-    if (!ownership_prompt(symbols)) browse_ownership(ownership_lines(symbols, o), account_table, date);
+    if (!pft_ownership_prompt(symbols))
+        pft_ownership_browse(pft_build_ownership_lines(symbols, o), account_table, date);
     scr_cursor_shape(0, 12, 13);
     return 0;
 }
