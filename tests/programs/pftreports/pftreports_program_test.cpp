@@ -111,3 +111,14 @@ TEST_F(ReportsProgram, RefusedArgumentsStartNothing) {
     EXPECT_FALSE(folder.exists("menu.txt"));
     EXPECT_FALSE(folder.exists("RPT/CPFT.DBF"));
 }
+
+TEST_F(ReportsProgram, TheBundleSelectionSavesItsChoicesAndReturnsToTheMenu) {
+    symlink(built_program("RPTSEL").c_str(), (folder.path() + "/RPTSEL.EXE").c_str());
+    const ProgramRun run =
+        run_with_keys(folder.path(), folder.path() + "/RPTSEL.EXE", {"T", "416"}, "screen choice.txt\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(folder.read("choice.txt").find(" Bundled Reports Selection "), std::string::npos);
+    EXPECT_EQ(folder.read("RPT/REPORT.CTR"), "NNNNNNNNNNNNNNNNNNNN\r\n");
+    EXPECT_EQ(folder.read("RPT/GENRPTS.IDX"), "N\r\n");
+    EXPECT_EQ(folder.read("menu.txt"), "T 416\n");
+}
