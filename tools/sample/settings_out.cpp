@@ -32,7 +32,8 @@ int sample_write_settings(const SampleWorld& world) {
     rec_put_text(page, settings_page::date_order, "MDY", 3);
     page[settings_page::date_delimiter] = '/';
     rec_put_text(page, settings_page::graphics_board.offset, "EGA", settings_page::graphics_board.width);
-    rec_put_text(page, settings_page::printer.offset, "OTH", settings_page::printer.width);
+    // The DeskJet gives the cleanest printed pages: a fine raster with the panel titles in the margin.
+    rec_put_text(page, settings_page::printer.offset, "HPD", settings_page::printer.width);
     page[settings_page::printer_check] = 'N';
     page[settings_page::storage_type] = 'D';
     page[settings_page::display_type] = 'D';
