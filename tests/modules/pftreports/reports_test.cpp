@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "modules/pftreports/pftreports.h"
+#include "platform/pc/printer.h"
 #include "portfolio_fixture.h"
 
 namespace {
@@ -219,4 +220,26 @@ TEST_F(Reports, APortfolioWithoutSellsHasNoStopLossScreenAndAnEmptyPrintout) {
     EXPECT_EQ(machine.keys_left(), 1u);
     EXPECT_EQ(pft_stop_loss_report(0, accounts, transactions, &regenerated), 0);
     EXPECT_EQ(machine.printed(), (std::vector<uint8_t>{0x1b, '2', '\f'}));
+}
+
+TEST_F(Reports, ALaserJetGetsItsPageSetUpAndAResetAndAPrinterGivenUpPrintsNothing) {
+    build(small_portfolio());
+    std::strcpy(settings.printer, "HPL");
+    EXPECT_EQ(pft_stop_loss_report(0, accounts, transactions, &regenerated), 0);
+    const std::string bytes(machine.printed().begin(), machine.printed().end());
+    EXPECT_EQ(bytes.substr(0, 9),
+              "\x1b"
+              "2\x1b&l0O\x1b(");
+    EXPECT_EQ(bytes.substr(2 + 57, 1), " ");  // the first line follows the 57 bytes of the set-up
+    EXPECT_EQ(bytes.substr(bytes.size() - 3),
+              "\f\x1b"
+              "E");
+
+    pc_printer_clear();
+    settings.printer_check = 1;
+    pc_printer_set_ready(false);
+    machine.key("Esc");  // gives up at the printer message
+    EXPECT_EQ(pft_status_report(0, accounts, transactions, &regenerated), 0);
+    EXPECT_TRUE(machine.printed().empty());
+    EXPECT_EQ(machine.keys_left(), 0u);
 }
