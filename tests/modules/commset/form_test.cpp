@@ -80,6 +80,14 @@ TEST(CommForm, AnHourPast23IsRefusedWithTheTimeHelp) {
     EXPECT_TRUE(f.screen_has("Market Hours"));
 }
 
+TEST(CommForm, F1OnAChoiceShowsItsHelp) {
+    CommFolder f;
+    f.machine.key("Down", 2);
+    f.machine.key("F1");
+    EXPECT_FALSE(runs_to_the_end(run_form));
+    EXPECT_TRUE(f.screen_has("Active Service"));
+}
+
 TEST(CommForm, ThePortSetsTheIrqAndBothAreSaved) {
     CommFolder f;
     to_service_column(f.machine);
