@@ -7,6 +7,7 @@
 #include "common/device/device.h"
 #include "commset_fixture.h"
 #include "modules/commset/form/form.h"
+#include "platform/dos/files.h"
 
 namespace {
 
@@ -240,6 +241,16 @@ TEST(CommForm, AShortFileIsNeitherEditedNorWritten) {
     f.folder.write("KRNCOMM.IDX", std::string(300, 'q'));
     EXPECT_EQ(cset_edit_record_file(), 1);
     EXPECT_EQ(f.folder.read("KRNCOMM.IDX"), std::string(300, 'q'));
+}
+
+TEST(CommForm, AFileThatWillNotOpenIsReportedAndKept) {
+    CommFolder f;
+    f.write(Record::defaults().put(314, "KEEPME"));
+    fail_file_call(1, dos_error::access_denied);
+    f.machine.key("Enter");  // closes the file-error window
+    EXPECT_NE(cset_edit_record_file(), 0);
+    EXPECT_EQ(f.machine.keys_left(), 0u);
+    EXPECT_EQ(f.read().bytes, Record::defaults().put(314, "KEEPME").bytes);
 }
 
 TEST(CommForm, TheLinksOfTheFieldsFollowTheirTable) {
