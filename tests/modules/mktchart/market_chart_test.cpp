@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "charts/market/market_chart_types.h"
@@ -400,4 +401,155 @@ TEST(MarketChart, APrinterThatIsOffAndGivenUpPrintsNothing) {
     ASSERT_EQ(waits.screens.size(), 1u);
     EXPECT_NE(waits.screens[0].find("Your printer is turned off"), std::string::npos);
     EXPECT_TRUE(f.printed().empty());
+}
+
+TEST(MarketChart, EachPrinterGetsItsHeaderTitlesAndBands) {
+    const struct {
+        const char* printer;
+        bool hp;
+        const char* band;
+        int price_bands, panel_bands;  // with the date axis
+    } cases[] = {{"OTH", false, "<K>", 18, 12},
+                 {"P24", false, "<*>", 18, 12},
+                 {"HPL", true, "<b>", 17 * 8 + 8, 11 * 8 + 8},
+                 {"HPD", true, "<b>", 17 * 8 + 8, 11 * 8 + 8}};
+    for (const auto& c : cases) {
+        MarketChartFolder f(c.printer);
+        flat_market(f);
+        f.select({1});
+        pchart_print_market_chart();
+        const std::string s = f.text();
+        const std::string p = c.printer;
+        const std::string first = bar_200_date(f);
+        if (!c.hp) {
+            const std::string line = std::string(p == "P24" ? 33 : 23, ' ') + header + "   " + first +
+                                     "   to   12/31/92   page 1" + (p == "P24" ? "\n" : "") + "\r\n";
+            EXPECT_NE(s.find(line + "INDU  Dow Jones Industrials  Closing Price 1068.00\r\n"), std::string::npos) << p;
+            EXPECT_EQ(count_of(s, "     MACDI (12,25,9 Days)\r\n"), 1) << p;
+        } else {
+            // 69 characters, centred from column 40 - 34.
+            EXPECT_NE(
+                s.find("\x1b&a0R\x1b&a6CVarentis MARKET CHART-Dow Jones Industrials " + first + " to 12/31/92 pg 1\r"),
+                std::string::npos)
+                << p;
+            EXPECT_EQ(s.find("Closing Price 1068"), std::string::npos) << p << ": the price is a word of its own";
+            EXPECT_EQ(s.find("     MACDI"), std::string::npos) << p;
+            EXPECT_STREQ(pchart_title_table[0], "INDU~~Closing Price 1068.00") << p;
+            // The legend goes beside the panel: in the page's margin on the LaserJet, by the panel on the DeskJet.
+            EXPECT_EQ(count_of(s, "(12,25,9 Days)"), 1) << p;
+            const size_t legend = s.find("(12,25,9 Days)");
+            EXPECT_EQ(count_of(s, "\x1b&l6D"), p == "HPL" ? 2 : 0) << p << ": the page set-up, then the page's legends";
+            if (p == "HPL") EXPECT_GT(legend, s.rfind(c.band)) << "after the page's last raster line";
+            if (p == "HPD") EXPECT_LT(legend, s.rfind(c.band)) << "among the panel's raster lines";
+        }
+        EXPECT_EQ(count_of(s, c.band), c.price_bands + c.panel_bands) << p;
+        EXPECT_EQ(count_of(s, "\f"), 1) << p;
+    }
+}
+
+TEST(MarketChart, ThePanelTableHoldsEachTypesTitleAndStatusText) {
+    const struct {
+        const char* title;
+        bool padded;
+        const char* status;
+        int column;
+    } rows[] = {
+        {"MACDI", true, "Plotting MACDI", 32},
+        {"Directional Movement", true, "Plotting Directional Movement", 25},
+        {"Volume Accumulation Percent", true, "Plotting Volume Accumulation Pct.", 23},
+        {"On Balance Volume Percent", true, "Plotting On Balance Volume Pct.", 24},
+        {"Positive Volume Index", true, "Plotting Positive Volume Index", 24},
+        {"Money*Flow RSI~", true, "Plotting Money Flow RSI", 28},
+        {"Volume", true, "Plotting Volume", 32},
+        {"Split Volume Moving Average", true, "Plotting Split Vol. Mov. Avg.", 25},
+        {"Moving Average", true, "Plotting Moving Average", 28},
+        {"Advance Decline Line", false, "Plotting Advance/Decline Line", 25},
+        {"Advance Decline Osc.~", true, "Plotting Advance/Decline Osc.", 25},
+        {"Summation Index", false, "Plotting Summation Index", 28},
+        {"High/Low Indicator", true, "Plotting High/Low Indicator", 26},
+        {"Relative Strength~S&P~", true, "Plotting Relative Strength S&P", 25},
+        {"MACDI Oscillator", true, "Plotting MACDI Oscillator", 27},
+        {"Average Directional Movement", true, "Plotting Average Dir. Movement", 25},
+        {"Accumulation Distribution", false, "Plotting Accumulation Distribution", 23},
+        {"On Balance Volume", false, "Plotting On Balance Volume", 27},
+        {"Negative Volume Index", true, "Plotting Negative Volume Index", 25},
+        {"Relative Strength", true, "Plotting Relative Strength", 27},
+        {"Volume Oscillator", true, "Plotting Volume Oscillator", 27},
+        {"Up/Down Volume", false, "Plotting Up/Down Volume Oscillator", 23},
+        {"Bollinger Bands", true, "Plotting Bollinger Bands", 27},
+        {"Advance Decline Indicator", true, "Plotting Advance Decline Indicator", 23},
+        {"SK-SD", true, "Plotting SK-SD", 33},
+        {"Stochastic", true, "Plotting Stochastic", 30},
+        {"Trader's Index", true, "Plotting Trader's Index", 28},
+        {"Relative Strength~NYSE~", true, "Plotting Relative Strength NYSE", 24},
+        {"ZigZag", true, "Plotting ZigZag", 32},
+    };
+    TestMachine machine;
+    pchart_reset_titles(market_chart_program);
+    EXPECT_STREQ(pchart_title_table[0], "Closing Price  (keep this string this length)");
+    ASSERT_EQ(market_chart_program.panels.size(), 29u);
+    for (int t = 1; t <= 29; ++t) {
+        const auto& row = rows[t - 1];
+        std::string title = row.title;
+        if (row.padded) title.resize(43, ' ');
+        EXPECT_EQ(pchart_title_table[t], title) << t;
+        const ChartPanel& panel = market_chart_program.panels[t - 1];
+        EXPECT_STREQ(panel.status, row.status) << t;
+        EXPECT_EQ(panel.status_column, row.column) << t;
+    }
+    EXPECT_EQ(market_chart_program.legend_end_type, 30);
+    EXPECT_TRUE(market_chart_program.esc_on_every_type);
+}
+
+TEST(MarketChart, LegendsTakeTheConstantsOfMktPltAndStayInsideTheirTitles) {
+    MarketChartFolder f;
+    f.wavy_market();
+    std::string plt(512, '\0');
+    for (int b = 10; b <= 41; ++b) plt[b] = char(b);  // each constant its own byte number
+    plt[42] = char(0x2C), plt[43] = char(0x01);       // 300 hundredths
+    f.folder.write("MKT/MKT.PLT", plt);
+    f.select({1, 11, 14, 21, 23, 28});
+    pchart_print_market_chart();
+    const std::string s = f.text();
+    for (const char* line :
+         {"     MACDI (10,11,12 Days)\r\n", "     Advance Decline Osc.  (27,28 Days)\r\n",
+          "     Relative Strength S&P  (36,37,38 Days)\r\n", "     Volume Oscillator (21 C1,22 C2)\r\n",
+          "     Bollinger Bands (3.0 sg,24 Dy)\r\n", "     Relative Strength NYSE  (39,40,41 Days)\r\n"})
+        EXPECT_EQ(count_of(s, line), 1) << line;
+
+    // The widest constants still leave every title within its 62 characters.
+    std::fill(plt.begin() + 10, plt.begin() + 45, char(0xFF));
+    mkt_params = mkt_decode_mkt_plt(reinterpret_cast<const uint8_t*>(plt.data()), 512);
+    pchart_reset_titles(market_chart_program);
+    for (int t = 1; t <= 29; ++t) {
+        char legend[title_size];
+        pchart_market_legend(t, legend, sizeof legend, "INDU");
+        std::string shown = legend;
+        std::replace(shown.begin(), shown.end(), '*', ' ');
+        EXPECT_LE(std::strlen(pchart_title_table[t]), 62u) << t;
+        // Up/Down Volume has no room for its legend.
+        EXPECT_EQ(std::string(pchart_title_table[t]).find(shown) != std::string::npos, t != 22) << t << " " << shown;
+    }
+    EXPECT_STREQ(pchart_title_table[22], "Up/Down Volume");
+    EXPECT_STREQ(pchart_title_table[28], "Relative Strength NYSE  (255,255,255 Days)");
+    EXPECT_STREQ(pchart_title_table[23], "Bollinger Bands (167772.1 sg,255 Dy)");
+    mkt_default_params();
+}
+
+TEST(MarketChart, TheIndexLetterNamesTheIndex) {
+    const struct {
+        const char* control;
+        const char* symbol;
+        const char* name;
+    } cases[] = {{"DYYN", "INDU", "Dow Jones Industrials"},
+                 {"NYYN", "NYA", "NYSE"},
+                 {"SYYN", "SPX", "S&P 500"},
+                 {"IYYN", "", ""},
+                 {"", "", ""}};
+    for (const auto& c : cases) {
+        char symbol[8] = "x", name[24] = "x";
+        mkt_index_names(c.control, symbol, name);
+        EXPECT_STREQ(symbol, c.symbol) << c.control;
+        EXPECT_STREQ(name, c.name) << c.control;
+    }
 }
