@@ -1,0 +1,46 @@
+// The picture of a loaded window.
+#include "modules/chartscreen/draw/chart_window.h"
+
+#include "charts/series/chart_series.h"
+#include "graphics/draw/draw.h"
+#include "modules/chartscreen/draw/chart_frame.h"
+#include "modules/chartscreen/draw/crosshair.h"
+#include "modules/chartscreen/draw/cursor.h"
+#include "modules/chartscreen/draw/layout.h"
+#include "modules/chartscreen/draw/value_marks.h"
+
+void cscr_clear_chart_areas() {
+    const ChartGeometry& g = chart_geometry;
+    gfx_rectangle(0, g.price_top - 1, 482, g.axis_y + 14, cscr_colour(201), 1, -1);
+}
+
+void cscr_redraw_day_axis(int weekly) {
+    const ChartGeometry& g = chart_geometry;
+    gfx_rectangle(0, g.axis_y, 482, g.axis_y + 14, cscr_colour(201), 1, -1);
+    const std::span<const DayNumber> days(chart_series.day.data(), 346);
+    cscr_draw_day_axis(weekly, days[200], days[345], days);
+}
+
+void cscr_draw_window(const WindowPicture& w) {
+    cscr_forget_marks();
+    cscr_clear_chart_areas();
+    cscr_draw_price_axis();
+    cscr_draw_lower_axis();
+    cscr_draw_price_bars(window_days, w.esa);
+    cscr_draw_envelope(1, window_days, first_drawn_day, w.esa, w.upper_pct, w.lower_pct);
+    cscr_draw_trend_lines(trend_line_colour);
+    const ChartSeries& s = chart_series;
+    cscr_draw_price_scale(s.range_low, s.range_low + s.price_per_dot * chart_geometry.layout.grid_step);
+    cscr_redraw_day_axis(w.weekly);
+    if (w.panel) cscr_draw_panel(*w.panel, w.cursor, chart_cursor.style);
+    cscr_draw_cursor_at(0, 2, w.cursor);
+    cscr_draw_direction_arrows(0);
+}
+
+void cscr_change_panel(const Panel& panel, int cursor) {
+    const bool was_zoom = chart_cursor.zoom_shown;
+    cscr_draw_cursor_at(0, 0, cursor);
+    cscr_draw_panel(panel, cursor, chart_cursor.style);
+    if (was_zoom && panel.kind != PanelKind::candle_zoom) cscr_redraw_day_axis(chart_series.weekly);
+    cscr_draw_cursor_at(0, 2, cursor);
+}
