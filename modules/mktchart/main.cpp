@@ -2,5 +2,5 @@
 #include "modules/mktchart/module.h"
 
 int main(int argc, char** argv) {
-    return mod_market_chart_main(argc, argv);
+    mod_market_chart_main(argc, argv);
 }

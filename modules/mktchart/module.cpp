@@ -16,6 +16,6 @@ void mkt_run_function(long code, ModuleChain&) {
     if (static_cast<int16_t>(code) == market_chart_code::print) pchart_print_market_chart();
 }
 
-int mod_market_chart_main(int argc, char** argv) {
+void mod_market_chart_main(int argc, char** argv) {
     mod_main(market_chart_module, argc, argv);
 }

@@ -42,13 +42,17 @@ std::string without_dots(const std::string& s) {
     return out;
 }
 
-// A sample folder at the end of 1992, with the message file and a stand-in shell that notes how it was started.
+// A sample folder at the end of 1992 with a 9-pin printer, the message file and a stand-in shell that notes how it
+// was started.
 struct SampleFolder {
     TempFolder folder;
-    SampleFolder() {
+    explicit SampleFolder(const char* printer = "OTH") {
         const ProgramRun made = run_with_keys(folder.path(), built_program("krn-sample"),
                                               {folder.path(), "--date", "1992-12-31", "--tickers", "1"}, "");
         EXPECT_EQ(made.status, 0) << made.errors;
+        std::string page = folder.read("ZEQPARMS.IDX");
+        page.replace(192, 3, printer);
+        folder.write("ZEQPARMS.IDX", page);
         fs::copy_file(built_program("KRNMOD9D.MSG"), fs::path(folder.path()) / "KRNMOD9D.MSG");
         folder.write("KRN.EXE", "#!/bin/sh\necho \"$@\" > back.txt\n");
         chmod((folder.path() + "/KRN.EXE").c_str(), 0755);
@@ -111,23 +115,30 @@ TEST(MarketChartProgram, TheCommandLineChoosesWhetherTheChartIsPrinted) {
 }
 
 TEST(MarketChartProgram, EveryPanelPrintsOnFivePagesOfThePdf) {
-    SampleFolder f;
-    f.select_all();
-    const ProgramRun run = f.run({"T", "1632"});
-    EXPECT_EQ(run.status, 0) << run.errors;
-    const auto prn = f.printouts(".prn");
-    ASSERT_EQ(prn.size(), 1u) << run.errors;
-    const std::string bytes = without_dots(file_text(prn[0]));
-    EXPECT_EQ(count_of(bytes, "\f"), 5);
-    EXPECT_EQ(count_of(bytes, "<K>"), 5 * 18 + 29 * 12);
-    EXPECT_EQ(count_of(bytes, "ZEQ Varentis  M A R K E T   C H A R T"), 5);
-    EXPECT_NE(bytes.find("   to   12/31/92   page 5\r\n"), std::string::npos);
-    EXPECT_EQ(count_of(bytes, "INDU  Dow Jones Industrials  Closing Price "), 5);
-    EXPECT_NE(bytes.find("     ZigZag (5 Const)\r\n"), std::string::npos);
-    const auto pdf = f.printouts(".pdf");
-    ASSERT_EQ(pdf.size(), 1u) << run.errors;
-    EXPECT_EQ(pdf_pages(file_text(pdf[0])), 5);
-    if (getenv("KEEP")) fs::copy(f.folder.path(), getenv("KEEP"), fs::copy_options::recursive);
+    for (const char* printer : {"OTH", "HPD"}) {
+        SampleFolder f(printer);
+        f.select_all();
+        const ProgramRun run = f.run({"T", "1632"});
+        EXPECT_EQ(run.status, 0) << printer << run.errors;
+        const auto prn = f.printouts(".prn");
+        ASSERT_EQ(prn.size(), 1u) << printer << run.errors;
+        const std::string bytes = without_dots(file_text(prn[0]));
+        if (std::string(printer) == "OTH") {
+            EXPECT_EQ(count_of(bytes, "\f"), 5);
+            EXPECT_EQ(count_of(bytes, "<K>"), 5 * 18 + 29 * 12);
+            EXPECT_EQ(count_of(bytes, "ZEQ Varentis  M A R K E T   C H A R T"), 5);
+            EXPECT_NE(bytes.find("   to   12/31/92   page 5\r\n"), std::string::npos);
+            EXPECT_EQ(count_of(bytes, "INDU  Dow Jones Industrials  Closing Price "), 5);
+            EXPECT_NE(bytes.find("     ZigZag (5 Const)\r\n"), std::string::npos);
+        } else {
+            EXPECT_EQ(count_of(bytes, "Varentis MARKET CHART-Dow Jones Industrials "), 5);
+            EXPECT_NE(bytes.find(" to 12/31/92 pg 5\r"), std::string::npos);
+        }
+        const auto pdf = f.printouts(".pdf");
+        ASSERT_EQ(pdf.size(), 1u) << printer << run.errors;
+        EXPECT_EQ(pdf_pages(file_text(pdf[0])), 5) << printer;
+        if (getenv("KEEP")) fs::copy(f.folder.path(), fs::path(getenv("KEEP")) / printer, fs::copy_options::recursive);
+    }
 }
 
 TEST(MarketChartProgram, EscDuringThePrintingStopsAfterThePanelAndEndsThePage) {
