@@ -306,6 +306,10 @@ constexpr MarketLegend market_legends[chart_types + 1] = {
     {{&P::zigzag_percent}, 1, "", "*Const)"},
 };
 
+void charted_price_panel(DayNumber first_shown, int build) {
+    pchart_market_price_panel(first_shown, build, market_chart_index.symbol);
+}
+
 void send_text(const std::string& text) {
     prn_send_text(text.c_str());
 }
@@ -317,8 +321,7 @@ const ChartProgram market_chart_program{
     .closing_title = "Closing Price  (keep this string this length)",
     .legend = pchart_market_legend,
     .page_header = pchart_market_page_header,
-    .price_panel = [](DayNumber first_shown,
-                      int build) { pchart_market_price_panel(first_shown, build, market_chart_index.symbol); },
+    .price_panel = charted_price_panel,
     .legend_end_type = 30,
     .esc_on_every_type = true,
 };
