@@ -553,3 +553,18 @@ TEST(MarketChart, TheIndexLetterNamesTheIndex) {
         EXPECT_STREQ(name, c.name) << c.control;
     }
 }
+
+TEST(MarketChart, ADowJonesWithoutPricesPrintsEmptyPanels) {
+    MarketChartFolder f;
+    flat_market(f);
+    f.index("INDU", {});
+    f.select({1, 7, 10, 27});
+    pchart_print_market_chart();
+    const std::vector<std::string> bands = bands_of(f.printed());
+    ASSERT_EQ(bands.size(), 18u + 4 * 12u);
+    for (size_t b = 0; b < bands.size(); ++b) {
+        if (b == 17 || (b > 17 && (b - 17) % 12 == 0)) continue;  // the date axes
+        for (int c = 4; c < 480; ++c) ASSERT_EQ(bands[b][c], 0) << "band " << b << " column " << c;
+    }
+    EXPECT_EQ(count_of(f.text(), "\f"), 1);
+}
