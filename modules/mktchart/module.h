@@ -11,5 +11,5 @@ extern const ModuleSpec market_chart_module;
 
 // Prints the market chart for code 1632; any other code runs nothing.
 void mkt_run_function(long code, ModuleChain& next);
-// The program's main routine: the shared start-up with this module's spec. Never returns.
+// The program's main routine: the shared start-up with market_chart_module. Never returns.
 [[noreturn]] void mod_market_chart_main(int argc, char** argv);
