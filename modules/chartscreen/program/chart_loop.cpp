@@ -13,6 +13,7 @@
 #include "common/device/device.h"
 #include "common/gfxscreen/gfx_field.h"
 #include "common/gfxscreen/help_pager.h"
+#include "common/gfxscreen/screen_save.h"
 #include "common/memory/memory.h"
 #include "common/settings/settings.h"
 #include "graphics/draw/draw.h"
@@ -264,6 +265,9 @@ void cscr_show_key_help(int selected_row, int page) {
     for (int i = 0; i < page_count[p][r]; ++i) pages[i] = first_page[p][r] + i;
     cscr_show_help_pages(std::span<const int>(pages, static_cast<size_t>(page_count[p][r])), 2,
                          "Press PgDn or PgUp for next screen, or ESCape to quit.");
+    // The key help kept the screen and left its box standing; the explanation keeps none, so the picture under
+    // both comes back here.
+    gfx_screen_restore();
 }
 
 void cscr_main_loop() {

@@ -16,6 +16,7 @@
 #include "modules/chartscreen/compute/ticker_rows.h"
 #include "modules/chartscreen/compute/value_column.h"
 #include "modules/chartscreen/draw/chart_frame.h"
+#include "modules/chartscreen/draw/chart_window.h"
 #include "modules/chartscreen/draw/layout.h"
 #include "modules/chartscreen/draw/ticker_panels.h"
 #include "modules/chartscreen/draw/value_marks.h"
@@ -34,8 +35,9 @@ constexpr int bracket_base = 7;  // selectable row r stands on text row r + 7
 void put_text(int row, int column, int cells, const std::string& text, int colour) {
     const int x1 = cscr_text_x(static_cast<float>(column));
     const int x2 = cscr_text_x(static_cast<float>(column + cells)) - 1;
-    const int top = cscr_text_top(row) + 1;
-    const int bottom = cscr_text_top(row + 1) - 1;
+    // The glyphs fill the row from its top; the last pixel row is left to the bracket of the row below.
+    const int top = cscr_text_top(row);
+    const int bottom = cscr_text_top(row + 1) - 2;
     gfx_rectangle(x1, top, x2, std::min(bottom, gfx_state.height - 1), cscr_colour(201), 1, -1);
     if (!text.empty()) gfx_text_at(0, text.c_str(), cscr_colour(colour), x1, cscr_text_baseline(row));
 }
@@ -51,7 +53,18 @@ const PanelPage& cscr_panel_page() {
 }
 
 void cscr_show_message(const char* text) {
-    fld_gfx_draw(0, screen_line::message, gfx_field_style::plain, screen_line::message_cells, "", text);
+    if (chart_geometry.kind != 0) {
+        fld_gfx_draw(0, screen_line::message, gfx_field_style::plain, screen_line::message_cells, "", text);
+        return;
+    }
+    // On the Hercules screen the field band of the last row would cover the date labels under the day axis:
+    // messages stand lower, and the labels are drawn again after a field has used the band.
+    const int top = cscr_message_top();
+    gfx_rectangle(0, top, 8 * screen_line::message_cells - 1, gfx_state.height - 1, cscr_colour(201), 1, -1);
+    gfx_rectangle(0, fld_gfx_pixel_row(screen_line::message) - 13, 8 * screen_line::message_cells - 1, top - 1,
+                  cscr_colour(201), 1, -1);
+    if (chart_series.close[screen_bars - 1] > 0) cscr_redraw_day_axis(chart_view.weekly);
+    if (text && *text) gfx_text_at(0, text, cscr_colour(message_colour), 0, top + gfx_state.fonts[0].ascent);
 }
 
 void cscr_draw_empty_screen(int page, int selected_row, int no_prompt) {
@@ -73,7 +86,6 @@ void cscr_show_labels() {
     const ChartView& v = chart_view;
     const auto labels = cscr_value_labels(v.page, v.selected_row, v.security_type, v.index_symbol, v.group_symbol);
     for (int r = 0; r < label_rows; ++r) put_text(r + 1, label_column, 9, labels[r], label_colour);
-    cscr_move_row_bracket(0, 0);
     cscr_move_row_bracket(v.selected_row, bracket_base);
 }
 

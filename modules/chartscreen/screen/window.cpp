@@ -76,6 +76,7 @@ void draw_loaded_window() {
                                 .cursor = v.cursor,
                                 .weekly = v.weekly};
     cscr_draw_window(picture);
+    cscr_move_row_bracket(v.selected_row, 7);
     cscr_show_ratings();
 }
 
@@ -195,5 +196,6 @@ void cscr_redraw_window() {
                                 .cursor = k,
                                 .weekly = v.weekly};
     cscr_draw_window(picture);
+    cscr_move_row_bracket(v.selected_row, 7);
     cscr_show_values(0);
 }
