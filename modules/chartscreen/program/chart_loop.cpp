@@ -98,7 +98,8 @@ void reset_to_prompt(ChartLoop& loop) {
 
 // The symbol prompt; false after Esc (the loop ends) or Ctrl-R (nothing yet).
 bool prompt_symbol(ChartLoop& loop, char* symbol) {
-    cscr_show_message(symbol_prompt);
+    cscr_show_message(loop.failure ? loop.failure : symbol_prompt);
+    loop.failure = nullptr;
     char text[10] = {};
     if (loop.tag_cursor) std::snprintf(text, sizeof text, "%s", loop.tag_cursor->symbol);
     int code = 0;
@@ -139,6 +140,7 @@ bool step_after_failure(ChartLoop& loop) {
     const bool tag_walk = loop.tag_walk && loop.tag_head && loop.tag_head->next != loop.tag_head;
     const bool member_walk = loop.source == symbol_source::member && loop.member_count > 1;
     if (!tag_walk && !member_walk) return false;
+    loop.failure = nullptr;
     cscr_show_message("Press + or - for next ticker.");
     int code = 0;
     const int extended = kbd_read_key(code);
@@ -186,9 +188,8 @@ void symbol_phase(ChartLoop& loop) {
         loop.chart_result = opened == 0 ? cscr_chart_symbol(symbol) : history_result::no_file;
         if (loop.chart_result >= 0) break;
         const int code = -loop.chart_result;
-        char text[41];
-        std::snprintf(text, sizeof text, "%-40s", load_messages[code >= 1 && code <= 3 ? code - 1 : 0]);
-        cscr_show_message(text);
+        loop.failure = load_messages[code >= 1 && code <= 3 ? code - 1 : 0];
+        cscr_show_message(loop.failure);
         sys_beep();
         if (step_after_failure(loop)) continue;
         reset_to_prompt(loop);

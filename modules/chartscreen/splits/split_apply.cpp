@@ -102,8 +102,11 @@ int cscr_write_price_day(TickerInfo& info, int handle, int reload, DayNumber day
     return blk_write(handle, block, cache.bytes);
 }
 
-int cscr_split_days(std::vector<SplitDay>& days, DayNumber effective, double factor, char storage, TrendLines& lines) {
+int cscr_split_days(std::vector<SplitDay>& stored, DayNumber effective, double factor, char storage,
+                    TrendLines& lines) {
     if (!(factor > 0) || !std::isfinite(factor)) return split_result::refused;
+    // Worked on a copy, so that a refusal leaves the caller's days as they were.
+    std::vector<SplitDay> days = stored;
     const double limit = price_limit(storage);
     TrendLines adjusted = lines;
     double unadjusted_close = -1;
@@ -128,6 +131,7 @@ int cscr_split_days(std::vector<SplitDay>& days, DayNumber effective, double fac
         }
         first = false;
     }
+    stored = std::move(days);
     lines = adjusted;
     return split_result::done;
 }
