@@ -98,7 +98,7 @@ void cscr_draw_signal_marker(int row, int colour_a, int colour_b) {
             h = 1;
         const int x = x0 + c;
         if (colour_b == marker_colour::up) {
-            const int split = std::max(bottom - h, y0 - 1);  // rows split+1 .. bottom are the wedge
+            const int split = std::max(bottom - h - 1, y0 - 1);  // rows split+1 .. bottom are the wedge
             gfx_draw_line(x, split + 1, x, bottom, cscr_colour(marker_colour::up));
             if (split >= y0)
                 gfx_draw_line(x, y0, x, split, cscr_colour(mono ? marker_colour::down : marker_colour::wedge));
