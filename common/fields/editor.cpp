@@ -24,8 +24,9 @@ struct Editor {
     FieldEditCore core;
 
     void redraw() const {
-        scr_show_field(field.row, field.col, settings.colour[211], settings.colour[212], field.width, core.mask,
-                       core.text);
+        char hidden[256];
+        const char* shown = field.secret ? fld_secret_text(hidden, sizeof hidden, core.text, field.secret) : core.text;
+        scr_show_field(field.row, field.col, settings.colour[211], settings.colour[212], field.width, core.mask, shown);
     }
 
     bool words() const { return field.type == field_any || field.type == field_upper; }
@@ -128,6 +129,7 @@ void show_prompt(const char* prompt) {
 void show_result(const FieldDesc& field, const char* mask) {
     char* shown = static_cast<char*>(mem_calloc(field.width, 1, 0));
     std::strcpy(shown, field.result);
+    if (field.secret) fld_secret_text(shown, field.width, field.result, field.secret);
     if (field.type == field_number || field.type == field_money) {
         fld_format_commas(shown, field.width);
     } else if (field.type == field_right) {
@@ -171,6 +173,13 @@ void scr_show_field(int row, int col, int fg, int bg, int width, const char* mas
     };
     write(mask);
     write(text);
+}
+
+char* fld_secret_text(char* out, int size, const char* text, char secret) {
+    const int n = std::min(static_cast<int>(std::strlen(text)), size - 1);
+    std::memset(out, secret, static_cast<size_t>(n));
+    out[n] = 0;
+    return out;
 }
 
 int scr_edit_field(FieldDesc& field, int& key_code) {

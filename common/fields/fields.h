@@ -44,12 +44,15 @@ struct FieldDesc {
     const char* lower_limit = nullptr;  // the smallest value as text
     const char* prompt = nullptr;       // shown centred on row 24 while the field is edited
     double value = 0;                   // types I, N, M, R: the number entered, after the limits
+    char secret = 0;                    // not 0: shown in place of every character of the text, while typed too
 };
 
 // Edits the field; returns the extended flag of the key that ended the edit and stores its code in key.
 int scr_edit_field(FieldDesc& field, int& key);
 // Blanks width - 1 cells at row, col, writes the mask there when not empty, then the text over it.
 void scr_show_field(int row, int col, int fg, int bg, int width, const char* mask, const char* text);
+// The text as a secret field shows it: one secret character for each of its characters (out holds size bytes).
+char* fld_secret_text(char* out, int size, const char* text, char secret);
 // Gives each of the first count fields zeroed result and initial buffers of its width; frees them again.
 int scr_fields_alloc(FieldDesc* fields, int count);
 int scr_fields_free(FieldDesc* fields, int count);

@@ -3,8 +3,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
@@ -106,16 +108,20 @@ int open_host(const std::string& host, int flags, bool rewrite) {
     if (flags & dos_open::append) host_flags |= O_APPEND;
     if (flags & dos_open::create) host_flags |= O_CREAT;
     if (flags & dos_open::exclusive) host_flags |= O_EXCL;
+    const bool owner_only = (flags & dos_open::private_file) != 0;
+    const mode_t mode = owner_only ? 0600 : 0644;
     if (rewrite && regular_file_exists(host)) {
         const std::string temp = temporary_beside(host);
-        const int fd = as_handle(open(temp.c_str(), host_flags | O_CREAT | O_TRUNC, 0644));
+        const int fd = as_handle(open(temp.c_str(), host_flags | O_CREAT | O_TRUNC, mode));
+        if (fd >= 0 && owner_only) fchmod(fd, 0600);  // the umask may not narrow an older file's leftover
         if (fd < 0) return fail(host_error_to_dos(errno));
         g_pending_renames[fd] = {temp, host};
         return fd;
     }
     if (flags & dos_open::truncate) host_flags |= O_TRUNC;
-    const int fd = as_handle(open(host.c_str(), host_flags, 0644));
+    const int fd = as_handle(open(host.c_str(), host_flags, mode));
     if (fd < 0) return fail(host_error_to_dos(errno));
+    if (owner_only && (flags & 3) != dos_open::read_only) fchmod(fd, 0600);
     return fd;
 }
 
@@ -230,6 +236,13 @@ int32_t dos_file_size(std::string_view path) {
     struct stat st {};
     if (host.empty() || stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
     return static_cast<int32_t>(st.st_size);
+}
+
+int64_t dos_free_bytes() {
+    struct statvfs st {};
+    if (statvfs(dos_root().c_str(), &st) != 0) return -1;
+    const int64_t free = static_cast<int64_t>(st.f_bavail) * static_cast<int64_t>(st.f_frsize);
+    return g_faults.disk_left >= 0 ? std::min<int64_t>(free, g_faults.disk_left) : free;
 }
 
 void dos_fail_call(int nth, int error_number) {

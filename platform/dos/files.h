@@ -20,7 +20,9 @@ constexpr int not_found = 2, path_not_found = 3, access_denied = 5, bad_handle =
 namespace dos_open {
 constexpr int read_only = 0x0000, write_only = 0x0001, read_write = 0x0002, append = 0x0008, create = 0x0100,
               truncate = 0x0200, exclusive = 0x0400, text = 0x4000, binary = 0x8000;
-}
+// Not of DOS: a file created or rewritten with this flag is readable and writable by its owner only.
+constexpr int private_file = 0x0800;
+}  // namespace dos_open
 
 // Handles are 5 or more (0 to 4 are DOS's own devices); -1 on failure with dos_errno set.
 int dos_open_file(std::string_view path, int flags);
@@ -36,6 +38,8 @@ int dos_rename(std::string_view from, std::string_view to);  // 0 or the DOS err
 int dos_replace_file(std::string_view from, std::string_view to);  // 0 or the DOS error number
 bool dos_file_exists(std::string_view path);
 int32_t dos_file_size(std::string_view path);  // -1 when missing
+// The bytes free on the disk that holds the drive roots (less while a test fills the disk); -1 when unknown.
+int64_t dos_free_bytes();
 
 // A stream of the run-time: binary, or text with CR LF line ends (either is read). Fields are private.
 struct DosStream;

@@ -1,7 +1,8 @@
 // The DOS services of interrupt 21h that the programs raise: date and time, version, files by handle, delete,
-// find-first and the transfer area. Others fail with the carry set.
+// find-first and the transfer area, the current drive and its free space. Others fail with the carry set.
 #include "platform/dos/interrupt.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -78,6 +79,23 @@ IntResult find_first(IntRegs& r) {
     return {};
 }
 
+// Free disk space as DOS 3 reports it: clusters of 512-byte sectors, at most 65535 clusters of up to 64 sectors, so
+// a disk larger than that shows 2 GB free. Every drive lies on the one disk of the drive roots.
+IntResult free_space(IntRegs& r) {
+    const int64_t free = dos_free_bytes();
+    if ((r.dl & 0xFF) > 26 || free < 0) {
+        regs_set_ax(r, 0xFFFF);  // invalid drive
+        return {};
+    }
+    int sectors = 1;
+    while (sectors < 64 && free / (512 * sectors) > 0xFFFF) sectors *= 2;
+    regs_set_ax(r, static_cast<uint16_t>(sectors));
+    regs_set_bx(r, static_cast<uint16_t>(std::min<int64_t>(free / (512 * sectors), 0xFFFF)));
+    regs_set_cx(r, 512);
+    regs_set_dx(r, 0xFFFF);
+    return {};
+}
+
 }  // namespace
 
 IntResult dos_interrupt(int number, IntRegs& r) {
@@ -87,6 +105,11 @@ IntResult dos_interrupt(int number, IntRegs& r) {
         case 0x1A:
             g_dta_segment = ds, g_dta_offset = dx;
             return {};
+        case 0x19:
+            r.al = 2;  // C:
+            return {};
+        case 0x36:
+            return free_space(r);
         case 0x2F:
             r.es = static_cast<int16_t>(g_dta_segment);
             regs_set_bx(r, g_dta_offset);

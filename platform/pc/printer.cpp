@@ -23,6 +23,11 @@ struct PrinterState {
     std::vector<uint8_t> bytes;
     bool forced_off = false;
     bool registered = false;
+    // KRN_LPT1 as first asked, and whether it opened: the status is asked before every byte.
+    bool target_known = false;
+    bool has_target = false;
+    bool target_opened = false;
+    std::string target;
 };
 
 PrinterState& state() {
@@ -36,11 +41,18 @@ PrinterState& state() {
 
 // KRN_LPT1 names a file or device that must open for appending, else the printer is not ready.
 bool lpt1_target_ok() {
-    const char* target = std::getenv("KRN_LPT1");
-    if (!target) return true;
-    FILE* f = std::fopen(target, "ab");
+    PrinterState& s = state();
+    if (!s.target_known) {
+        const char* target = std::getenv("KRN_LPT1");
+        s.has_target = target != nullptr;
+        s.target = target ? target : "";
+        s.target_known = true;
+    }
+    if (!s.has_target || s.target_opened) return true;
+    FILE* f = std::fopen(s.target.c_str(), "ab");
     if (!f) return false;
     std::fclose(f);
+    s.target_opened = true;
     return true;
 }
 
@@ -115,6 +127,8 @@ const std::vector<uint8_t>& pc_printer_bytes() {
 }
 void pc_printer_clear() {
     state().bytes.clear();
+    state().target_known = false;
+    state().target_opened = false;
 }
 void pc_printer_set_ready(bool ready) {
     state().forced_off = !ready;

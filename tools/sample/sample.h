@@ -95,6 +95,7 @@ int sample_write_market_breadth(const SampleWorld& world);
 int sample_write_portfolio(SampleWorld& world);
 int sample_write_tag_list(const SampleWorld& world);
 int sample_write_chart_parameters();
+int sample_write_market_parameters();
 
 // A group of tickers or of other groups: an even-weighted index of its members, 100 on its first day.
 SampleGroup sample_group_of(const SampleWorld& world, const char* symbol, const char* name, char type,

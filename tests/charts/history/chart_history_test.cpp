@@ -217,3 +217,19 @@ TEST_F(ChartHistory, ADayThatCannotBeReadHasNoData) {
     EXPECT_EQ(chart_series.close[437], whole.close[436]) << "and lends none of its prices";
     EXPECT_EQ(chart_series.close[436], whole.close[435]);
 }
+
+TEST(LayoutValues, FourSetsAndNoMore) {
+    const struct {
+        int mode;
+        int result;
+        float first, fourth;
+    } cases[] = {{0, 0, 18, 13.6f}, {1, 0, 10, 8}, {3, 0, 24, 20}, {5, 2, -1, -1}};
+    for (const auto& c : cases) {
+        pchart_layout_mode = int16_t(c.mode);
+        float v[5] = {-1, -1, -1, -1, -1};
+        EXPECT_EQ(pchart_layout_values(v[0], v[1], v[2], v[3], v[4]), c.result) << c.mode;
+        EXPECT_FLOAT_EQ(v[0], c.first) << c.mode;
+        EXPECT_FLOAT_EQ(v[3], c.fourth) << c.mode;
+    }
+    pchart_layout_mode = 0;
+}

@@ -183,3 +183,9 @@ TEST(TickerChart, HpClosingTitlesJoinTheFractionWithAStar) {
     pchart_closing_price_title(file);
     EXPECT_STREQ(pchart_title_table[0], "IBM  INTL BUSINESS MACHINES  Closing Price 12 3/8");
 }
+
+TEST(TickerChart, ThePanelTableMarksThePanelsThatNeedVolume) {
+    char mask[40];
+    pchart_volume_mask(ticker_chart_program, mask, sizeof mask);
+    EXPECT_STREQ(mask, "NNNYYYYYYNYNNNNNNYYYYNYYYNNNNN");
+}

@@ -16,6 +16,7 @@
 #include "common/settings/settings.h"
 #include "data/keyed/isam.h"
 #include "data/lists/list_records.h"
+#include "data/market/market_data.h"
 #include "data/portfolio/portfolio.h"
 #include "data/prices/price_files.h"
 #include "tests/support/harness.h"
@@ -184,7 +185,9 @@ TEST(Sample, EveryTradingDayOfAPriceFileHasABarAndHolidaysHaveNone) {
             ++trading;
             ASSERT_GT(p[3], 0) << symbol << " " << d;
             // Days follow on: no close is more than half or twice the one before.
-            if (previous > 0) EXPECT_LT(std::fabs(std::log(p[3] / previous)), std::log(2.0)) << symbol << " " << d;
+            if (previous > 0) {
+                EXPECT_LT(std::fabs(std::log(p[3] / previous)), std::log(2.0)) << symbol << " " << d;
+            }
             previous = p[3];
         }
         EXPECT_GT(trading, 2200) << symbol;
@@ -229,30 +232,36 @@ TEST(Sample, TheBreadthFileHoldsEveryTradingDayUpToTheMarketDate) {
     TestMachine machine;
     TempFolder folder;
     ASSERT_EQ(sample(folder, {"data", "--date", "2026-06-12"}).status, 0);
-    const std::string file = folder.read("data/MARKET/MKTDATA.DAT");
-    ASSERT_EQ(file.size() % 512, 0u);
-    const DayNumber first = rec_get_int16(file.data(), 0), last = rec_get_int16(file.data(), 2);
-    EXPECT_EQ(last, cal_dmy_to_day(12, 6, 2026));
-    // Slot of a day: its trading-day offset from the first date, sixteen 32-byte slots a block.
+    EXPECT_EQ(folder.read("data/MARKET/MKTDATA.DAT").size() % 512, 0u);
+    InSample in(folder.path() + "/data");
+    MarketDataHeader header;
+    int handle;
+    ASSERT_EQ(mkt_open_data_file(header, handle, 0), 0);
+    EXPECT_EQ(header.last_day, settings.market_date);
+    EXPECT_LT(header.last_day_before_update, header.last_day);
     int days = 0;
-    for (DayNumber d = first + 1; d <= last; ++d) {
-        const size_t at = static_cast<size_t>(cal_trading_index(d) - cal_trading_index(first)) * 32;
-        ASSERT_LE(at + 32, file.size());
-        const int advances = rec_get_word(file.data(), at), declines = rec_get_word(file.data(), at + 2);
-        const int32_t up = rec_get_long(file.data(), at + 12), down = rec_get_long(file.data(), at + 16),
-                      unchanged = rec_get_long(file.data(), at + 20), total = rec_get_long(file.data(), at + 24);
-        if (cal_weekday(d) > 4) {
-            if (cal_weekday(d) == 7) {
-                EXPECT_EQ(advances + declines, 0) << "a holiday keeps its slot empty";
-            }
-            continue;
+    for (DayNumber d = header.first_day + 1; d <= header.last_day; ++d) {
+        MarketBreadthDay b;
+        ASSERT_EQ(mkt_read_day(header, handle, d, d == header.first_day + 1, b), 0);
+        const int weekday = cal_weekday(d);
+        if (weekday == 7) {
+            EXPECT_EQ(b.advances + b.declines, 0) << "a holiday keeps its slot empty";
         }
+        if (weekday > 4) continue;
         ++days;
-        EXPECT_GT(advances, 0) << d;
-        EXPECT_GT(declines, 0) << d;
-        EXPECT_EQ(total, up + down + unchanged) << d;
+        EXPECT_GT(b.advances, 0) << d;
+        EXPECT_GT(b.declines, 0) << d;
+        EXPECT_EQ(b.total_volume, b.up_volume + b.down_volume + b.unchanged_volume) << d;
     }
+    file_close(handle);
     EXPECT_GT(days, 2200);
+
+    // The market chart's constants as its defaults: MACD 12, 25 and 9, a width of 2.00, the Zuzeza 5, 10 and 39.
+    const std::string plt = folder.read("data/MARKET/MKT.PLT");
+    ASSERT_EQ(plt.size(), 512u);
+    EXPECT_EQ(plt.substr(10, 3), std::string("\x0c\x19\x09", 3));
+    EXPECT_EQ(plt.substr(42, 4), std::string("\xc8\0\0\0", 4));
+    EXPECT_EQ(plt.substr(50, 3), std::string("\x05\x0a\x27", 3));
 }
 
 TEST(Sample, TheSameArgumentsGiveTheSameFolderAndTheDateMovesTheLastBar) {
@@ -347,10 +356,10 @@ TEST(Sample, AccountsHoldLongShortCombinedAndOptionPositionsValuedOnTheMarketDat
             EXPECT_NEAR(rec_get_word(r, return_percent), expected / std::fabs(cost_of) * 100, 0.5) << a.key << k;
             // Volatility and fixed stops: a long holds at or above its stop, a short at or below it.
             if (r[stop_type] == 'V' || r[stop_type] == 'F') {
-                if (r[kind] == 'S')
-                    EXPECT_STREQ(r + action, cur > stop_at ? "CS" : "HS") << a.key << k;
-                else if (r[kind] != 'P')
-                    EXPECT_STREQ(r + action, cur >= stop_at ? "H " : "S ") << a.key << k;
+                const char* expected_action = r[kind] == 'S'   ? (cur > stop_at ? "CS" : "HS")
+                                              : cur >= stop_at ? "H "
+                                                               : "S ";
+                EXPECT_STREQ(r + action, expected_action) << a.key << k;
             }
         }
         pft_close_account(1);

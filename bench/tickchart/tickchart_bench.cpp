@@ -1,0 +1,133 @@
+// The chart of every active ticker (KRN_BENCH_TICKERS of them, 5,000 by default; the six panels of the default
+// control string, KRN_LPT1 a file), beside the floor of reading the same price files and writing as many bytes.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "bench_folder.h"
+#include "data/keyed/isam.h"
+#include "data/lists/list_records.h"
+#include "price_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int ticker_count() {
+    const char* n = std::getenv("KRN_BENCH_TICKERS");
+    return n ? std::max(1, std::atoi(n)) : 5000;
+}
+
+std::string symbol_of(int i) {
+    std::string s = "T";
+    for (int k = 0; k < 4; ++k, i /= 26) s += char('A' + i % 26);
+    return s;
+}
+
+// Weekday histories of varied level, swing and volume; a quarter of them start late in the chart.
+std::vector<PriceRow> history(DayNumber first, DayNumber last, int i) {
+    std::vector<PriceRow> rows;
+    int n = 0;
+    const double level = 5 + (i % 37) * 3, swing = 0.05 + (i % 11) * 0.02;
+    for (int d = first; d <= last; ++d) {
+        if (d % 7 >= 5) continue;
+        const double close = level * (1 + swing * std::sin((n + i) / (9.0 + i % 13)));
+        rows.push_back(
+            {DayNumber(d), close, close * 1.01, close * 0.99, close, uint32_t(1000 + (n * 7919 + i) % 50000)});
+        ++n;
+    }
+    return rows;
+}
+
+struct Folder {
+    std::vector<std::string> price_files;
+    Folder() {
+        const std::string root = bench_folder();
+        const DayNumber market = 4749;  // 1992-12-31
+        std::ofstream(root + "/ZEQPARMS.IDX", std::ios::binary) << chart_settings_page(market);
+        fs::create_directories(root + "/TICK");
+        char name[60] = "TICK\\TICLIST";
+        isam_execute(0, 0, 'O', name, 0, nullptr, nullptr, nullptr, ticker_list.record_length);
+        for (int i = 0; i < ticker_count(); ++i) {
+            TickerFileSpec spec;
+            spec.symbol = symbol_of(i);
+            spec.first_day = DayNumber(i % 4 == 3 ? market - 400 : market - 1100);
+            spec.last_day = market;
+            const std::string path = root + "/TICK/" + spec.symbol + ".DTA";
+            std::ofstream(path, std::ios::binary) << ticker_file(spec, history(spec.first_day, market, i));
+            price_files.push_back(path);
+            ListFields fields(ticker_list);
+            std::strcpy(fields[1], spec.symbol.c_str());
+            std::strcpy(fields[9], "A");
+            char key[60];
+            std::strcpy(key, spec.symbol.c_str());
+            list_execute(0, ticker_list, 'S', key, fields);
+        }
+        char none[60] = {};
+        isam_execute(0, 0, 'C', none, 0, nullptr, nullptr, nullptr, 0);
+        // Enter on the empty ticker field: all active tickers; Enter takes the Y; Esc closes the shell's window.
+        std::ofstream(root + "/keys.txt") << "key Enter\nkey Enter\nkey Esc\n";
+    }
+};
+
+Folder& folder() {
+    static Folder f;
+    return f;
+}
+
+long printed_bytes = 0;
+
+void BM_ChartAllActiveTickers(benchmark::State& state) {
+    Folder& f = folder();
+    const std::string root = bench_folder();
+    for (auto _ : state) {
+        fs::remove(root + "/LPT1.PRN");
+        // A machine of this process is not the program's: it boots its own.
+        const std::string command = "unset KRN_MACHINE_FD; cd " + root + " && KRN_KEYS=" + root +
+                                    "/keys.txt KRN_LPT1=" + root +
+                                    "/LPT1.PRN KRN_CLOCK=1992-12-31T17:00:00 " KRN_BIN_DIR
+                                    "/KRNMOD9D T 1617 "
+                                    ">run.log 2>&1";
+        benchmark::DoNotOptimize(std::system(command.c_str()));
+    }
+    printed_bytes = fs::exists(root + "/LPT1.PRN") ? long(fs::file_size(root + "/LPT1.PRN")) : 0;
+    if (printed_bytes == 0) {
+        std::ifstream log(root + "/run.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        state.SkipWithError(("nothing was printed: " + text).c_str());
+    }
+    state.counters["tickers"] = double(f.price_files.size());
+    state.counters["printed_MB"] = printed_bytes / 1e6;
+}
+
+// The bare work of the job: every price file read whole, and as many bytes written as the charts printed.
+void BM_Floor_ReadPriceFilesWriteTheBytes(benchmark::State& state) {
+    Folder& f = folder();
+    const std::string root = bench_folder();
+    const long bytes = printed_bytes > 0 ? printed_bytes : long(f.price_files.size()) * 45000;
+    for (auto _ : state) {
+        long read = 0;
+        for (const std::string& path : f.price_files) {
+            std::ifstream in(path, std::ios::binary);
+            const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            read += long(content.size());
+        }
+        std::ofstream out(root + "/COPY.PRN", std::ios::binary);
+        const std::string block(65536, '\x55');
+        for (long left = bytes; left > 0; left -= long(block.size()))
+            out.write(block.data(), std::streamsize(std::min<long>(left, long(block.size()))));
+        benchmark::DoNotOptimize(read);
+    }
+    state.counters["tickers"] = double(f.price_files.size());
+    state.counters["written_MB"] = bytes / 1e6;
+}
+
+}  // namespace
+
+BENCHMARK(BM_ChartAllActiveTickers)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Floor_ReadPriceFilesWriteTheBytes)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,0 +1,330 @@
+// The Ownership report: for each symbol the user types, the accounts that hold it and the tranches of combined
+// positions held against it.
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/bundle/bundle.h"
+#include "common/device/device.h"
+#include "common/fields/fields.h"
+#include "common/help/help.h"
+#include "common/reports/reports.h"
+#include "common/screen/screen.h"
+#include "modules/pftreports/pftreports.h"
+#include "modules/pftreports/report_layout.h"
+#include "modules/pftreports/report_rows.h"
+#include "modules/pftreports/report_view.h"
+
+namespace {
+
+constexpr int symbol_count = 50, grid_rows = 10, grid_cols = 5;
+constexpr int page_duplicate = 33, page_symbol_help = 32;
+constexpr char keys_text[] = "Press Up/Down Arrow, PgUp, PgDn, P to print or ESC to exit.";
+constexpr PageHeading heading{"ZEQ  Varentis", 31, "Ownership Report", 32, 35, 2};
+
+using SymbolTable = std::array<std::string, symbol_count>;
+
+enum LineType { symbol_line = 1, heading_line = 2, account_line = 3, ticker_line = 4, empty_line = 5 };
+struct OwnershipLine {
+    LineType type;
+    std::string text;  // the symbol or the ticker
+    int32_t account_record = -1;
+};
+
+int grid_row(int entry) {
+    return entry / grid_cols + 6;
+}
+int grid_col(int entry) {
+    return entry % grid_cols * 11 + 13;
+}
+
+void show_entries(const SymbolTable& symbols) {
+    for (int i = 0; i < symbol_count; ++i) {
+        scr_blank_cells(grid_row(i), grid_col(i), 8);
+        scr_print_at(grid_row(i), grid_col(i), report_fg(), report_bg(), symbols[size_t(i)].c_str());
+    }
+}
+
+// A cursor move by an extended key: the entry it lands on, or -1 for no move.
+int moved_entry(int code, int entry, const SymbolTable& symbols) {
+    const int row = entry / grid_cols, col = entry % grid_cols;
+    switch (code) {
+        case key::left:
+            if (col > 0) return entry - 1;
+            return row > 0 ? entry - 1 : -1;
+        case key::right:
+            if (col < grid_cols - 1) return entry + 1;
+            return row < grid_rows - 1 ? entry + 1 : -1;
+        case key::up:
+            return row > 0 ? entry - grid_cols : -1;
+        case key::down:
+            return row < grid_rows - 1 ? entry + grid_cols : -1;
+        case key::home:
+        case key::ctrl_home:
+            return 0;
+        case key::end:
+        case key::ctrl_end: {
+            int last = entry;
+            while (last + 1 < symbol_count && !symbols[size_t(last + 1)].empty()) ++last;
+            return last;
+        }
+        default:
+            return -1;
+    }
+}
+
+// The symbol prompt: true when it was left with Esc.
+bool ownership_prompt(SymbolTable& symbols) {
+    scr_clear();
+    scr_cursor_shape(1, 0, 0);
+    scr_draw_box(4, 17, 11, 66, frame_mixed, frame_fg(), frame_bg(), frame_fg(), " Didedi Dovavor - Ownership Report ");
+    FieldDesc field;
+    field.width = 9;
+    field.type = field_ticker;
+    field.help_page = page_symbol_help;
+    field.prompt = "Enter the ticker or option symbol, or Esc..";
+    scr_fields_alloc(&field, 1);
+    int entry = 0;
+    bool escaped = false;
+    for (bool done = false; !done;) {
+        field.row = grid_row(entry);
+        field.col = grid_col(entry);
+        std::memset(field.initial, 0, size_t(field.width));
+        std::strncpy(field.initial, symbols[size_t(entry)].c_str(), size_t(field.width - 1));
+        int code = 0;
+        int extended = scr_edit_field(field, code);
+        std::string text = field.result;
+        text.erase(text.find_last_not_of(" ") + 1);
+        if (text.empty() && !symbols[size_t(entry)].empty()) {
+            extended = 0;
+            code = key::ctrl_backspace;  // the plain key 127: delete the entry
+        }
+        if (extended) {
+            const int target = moved_entry(code, entry, symbols);
+            if (target >= 0 && target != entry && symbols[size_t(target)].empty())
+                sys_beep();
+            else if (target >= 0)
+                entry = target;
+            continue;
+        }
+        if (code == key::esc) {
+            escaped = true;
+            break;
+        }
+        if (code == key::ctrl_backspace) {
+            for (int i = entry; i + 1 < symbol_count; ++i) symbols[size_t(i)] = symbols[size_t(i + 1)];
+            symbols[symbol_count - 1].clear();
+            show_entries(symbols);
+            continue;
+        }
+        if (text.empty()) break;
+        bool duplicate = false;
+        for (int i = 0; i < symbol_count; ++i)
+            if (i != entry && symbols[size_t(i)] == text) duplicate = true;
+        if (duplicate) {
+            help_show_page(page_duplicate);
+            continue;
+        }
+        symbols[size_t(entry)] = text;
+        if (entry == symbol_count - 1) done = true;
+        entry = (entry + 1) % symbol_count;
+    }
+    scr_fields_free(&field, 1);
+    return escaped;
+}
+
+struct Orders {
+    int account_table, transaction_table, ticker_order, owner_order;
+};
+
+void add_line(std::vector<OwnershipLine>& lines, const Orders& o, LineType type, const std::string& text,
+              const std::string& account = "") {
+    OwnershipLine line{type, text, -1};
+    if (type == account_line) line.account_record = find_account_record(o.account_table, account);
+    lines.push_back(line);
+}
+
+void add_symbol_lines(std::vector<OwnershipLine>& lines, const Orders& o, const std::string& symbol) {
+    const auto& t = report_fields.trx;
+    const std::string key = key_of(symbol, report_layout::ticker_width);
+    dbf_select(o.transaction_table);
+    ndx_select(o.ticker_order);
+    const int found = dbf_seek(key);
+    // The symbol matches only itself, never a longer one that begins with it.
+    if ((found != 0 && found != 1) || field_trimmed(t.ticker) != symbol) return;
+    std::string current = row_account();
+    if (!lines.empty()) {
+        add_line(lines, o, empty_line, "");
+        add_line(lines, o, empty_line, "");
+    }
+    add_line(lines, o, symbol_line, symbol);
+    add_line(lines, o, empty_line, "");
+    add_line(lines, o, heading_line, "");
+    add_line(lines, o, account_line, symbol, current);
+    const char issue = field_text(t.issue)[0];
+    const bool owns_tranches = issue == 'X' || issue == 'S' || issue == 'U';
+    dbf_select(o.transaction_table);
+    for (int32_t limit = walk_limit(); limit > 0 && dbf_skip(1) == 0 && !dbf_eof(); --limit) {
+        if (field_trimmed(t.ticker) != symbol) break;
+        if (row_account() == current) continue;
+        current = row_account();
+        add_line(lines, o, account_line, symbol, current);
+        dbf_select(o.transaction_table);
+    }
+    if (!owns_tranches) return;
+    dbf_select(o.transaction_table);
+    ndx_select(o.owner_order);
+    const int owned = dbf_seek(key);
+    if (owned != 0 && owned != 1) return;
+    for (int32_t limit = walk_limit(); limit > 0 && !dbf_eof(); --limit) {
+        if (field_trimmed(t.owner) != symbol) break;
+        const char kind = field_text(t.b_s)[0];
+        if ((kind == 'B' || kind == 'S') && field_text(t.issue)[0] == ' ') {
+            if (row_account() != current) {
+                current = row_account();
+                add_line(lines, o, account_line, field_trimmed(t.ticker), current);
+            } else {
+                add_line(lines, o, ticker_line, field_trimmed(t.ticker));
+            }
+            dbf_select(o.transaction_table);
+        }
+        if (dbf_skip(1) != 0) break;
+    }
+}
+
+std::vector<OwnershipLine> ownership_lines(const SymbolTable& symbols, const Orders& o) {
+    std::vector<OwnershipLine> lines;
+    for (const std::string& symbol : symbols)
+        if (!symbol.empty()) add_symbol_lines(lines, o, symbol);
+    return lines;
+}
+
+void put_ownership_line(const LineOut& out, const OwnershipLine& line, int account_table) {
+    switch (line.type) {
+        case symbol_line:
+            out.put(3, "SYMBOL - " + line.text);
+            break;
+        case heading_line:
+            out.put(6, "ticker         account");
+            break;
+        case account_line:
+            out.put(6, line.text);
+            if (line.account_record >= 0) {
+                dbf_select(account_table);
+                dbf_go(line.account_record);
+                const auto& a = report_fields.account;
+                out.put(21, field_text(a.account));
+                out.put(32, field_text(a.name));
+                out.put(55, field_text(a.broker));
+            }
+            break;
+        case ticker_line:
+            out.put(6, line.text);
+            break;
+        default:
+            break;
+    }
+    out.end();
+}
+
+void print_ownership(const std::vector<OwnershipLine>& lines, int account_table, const std::string& date) {
+    ReportPrintout job(" Didedi Dovavor - Ownership Report ");
+    if (!job.ready()) return;
+    int page = 1;
+    int line = job.page_heading(heading, page, date);
+    std::string symbol_text;
+    int32_t account_record = -1;
+    auto next_page = [&] {
+        print_form_feed();
+        line = job.page_heading(heading, ++page, date);
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        OwnershipLine shown = lines[i];
+        if (shown.type == symbol_line && line > 53) next_page();
+        put_ownership_line(LineOut{.print = true}, shown, account_table);
+        if (shown.type == symbol_line) symbol_text = "SYMBOL - " + shown.text;
+        if (shown.account_record >= 0) account_record = shown.account_record;
+        ++line;
+        if (kbd_esc_pressed()) return;
+        if (line <= page_lines || i + 1 >= lines.size()) continue;
+        const LineType next = lines[i + 1].type;
+        if (next != account_line && next != ticker_line && next != empty_line) continue;
+        next_page();
+        if ((shown.type == account_line || shown.type == ticker_line) && next != empty_line) {
+            prn_put_at_column(5, symbol_text.c_str());
+            prn_put_at_column(20, "(continued)");
+            print_empty_line();
+            print_empty_line();
+            line += 2;
+            if (next == ticker_line) {
+                OwnershipLine continued = lines[i + 1];
+                continued.type = account_line;
+                continued.account_record = account_record;
+                put_ownership_line(LineOut{.print = true}, continued, account_table);
+                ++line;
+                ++i;
+            }
+        } else {
+            while (i + 1 < lines.size() && lines[i + 1].type == empty_line) ++i;
+        }
+    }
+}
+
+void browse_ownership(const std::vector<OwnershipLine>& lines, int account_table, const std::string& date) {
+    show_report_frame(" Ownership Report for " + date + " ");
+    scr_draw_separator(3, 0, 79, frame_fg(), frame_bg());
+    ScrollArea area{.first_row = 4, .rows = 19, .count = int(lines.size())};
+    auto show = [&] {
+        scroll_show(area, [&](int line, int row) {
+            put_ownership_line(LineOut{.row = row}, lines[size_t(line)], account_table);
+        });
+    };
+    show();
+    show_key_line(keys_text);
+    for (;;) {
+        int code = 0;
+        const int extended = kbd_read_key(code);
+        const ScrollResult scrolled = scroll_key(area, extended, code, true);
+        if (scrolled == ScrollResult::moved) {
+            show();
+            continue;
+        }
+        if (scrolled == ScrollResult::other && !extended) {
+            if (code == 'P' || code == 'p' || code == key::ctrl_p) {
+                print_ownership(lines, account_table, date);
+                return;
+            }
+            if (code == key::esc) return;
+        }
+        sys_beep();
+    }
+}
+
+}  // namespace
+
+int pft_ownership_report(int account_table, int transaction_table) {
+    scr_cursor_shape(1, 0, 0);
+    std::string date;
+    double cost = 0, profit = 0;
+    if (const int r = pft_read_report_summary(date, cost, profit)) return r;
+    Orders o{account_table, transaction_table, -1, -1};
+    struct Open {
+        int table, kind;
+        int* number;
+    };
+    int account_order = -1;
+    const Open opens[] = {{account_table, report_file::account_index, &account_order},
+                          {transaction_table, report_file::ticker_index, &o.ticker_order},
+                          {transaction_table, report_file::owner_index, &o.owner_order}};
+    for (const Open& open : opens) {
+        dbf_select(open.table);
+        const std::string path = pft_report_file_name(open.kind);
+        *open.number = ndx_open(path);
+        if (file_check_table_open(*open.number, path.c_str())) return -1;
+    }
+    SymbolTable symbols;
+    if (!ownership_prompt(symbols)) browse_ownership(ownership_lines(symbols, o), account_table, date);
+    scr_cursor_shape(0, 12, 13);
+    return 0;
+}

@@ -1,0 +1,161 @@
+// The Stop Loss report: account by account, the positions whose action asks to sell, cover or close, with their
+// stop type, current and stop prices and action.
+#include <string>
+#include <vector>
+
+#include "common/device/device.h"
+#include "common/reports/reports.h"
+#include "common/screen/screen.h"
+#include "modules/pftreports/pftreports.h"
+#include "modules/pftreports/report_rows.h"
+#include "modules/pftreports/report_view.h"
+
+namespace {
+
+constexpr char columns[] = "date     b/s symbol   stop type            current      stop           act";
+constexpr char keys_text[] = "Press Up/Down Arrow, PgUp, PgDn, P to print, G to generate report.";
+constexpr PageHeading heading{"ZEQ Varentis", -1, "Stop Loss Report", -1, -1, 0};
+
+enum LineType { empty_line = 0, heading_line = 1, account_line = 2, transaction_line = 3 };
+struct StopLossLine {
+    LineType type;
+    int32_t record;  // of the account row or the transaction row
+};
+
+std::string stop_type_text() {
+    const auto& t = report_fields.trx;
+    switch (field_text(t.stp_type)[0]) {
+        case 'F':
+            return "fixed";
+        case 'V':
+            return "variable";
+        case 'T':
+            return "trendline-" + field_trimmed(t.owner);
+        case 'B':
+        case 'O':
+            return "underlying-" + field_trimmed(t.owner);
+        default:
+            return "";
+    }
+}
+
+void put_stop_loss_row(const LineOut& out) {
+    const auto& t = report_fields.trx;
+    const RowClass c = row_class();
+    const bool combined = c == RowClass::combined;
+    const bool whole = c != RowClass::tranche;
+    if (whole) out.put(3, field_text(t.tdate));
+    if (!combined && c != RowClass::summary) out.put(13, field_text(t.b_s));
+    out.put(16, field_text(t.ticker));
+    if (whole) {
+        const char display = field_text(t.dsp_type)[0];
+        out.put(25, stop_type_text());
+        out.put(46, price_text(dbf_field_double(t.cu_price), display));
+        out.put(59, price_text(dbf_field_double(t.stop_pr), display));
+        out.put(75, field_text(t.action));
+    }
+    out.end();
+}
+
+std::vector<StopLossLine> stop_loss_lines(const std::vector<AccountGroup>& groups) {
+    std::vector<StopLossLine> lines;
+    for (const AccountGroup& group : groups) {
+        if (!lines.empty())
+            for (int i = 0; i < 3; ++i) lines.push_back({empty_line, -1});
+        lines.push_back({account_line, group.account_record});
+        lines.push_back({empty_line, -1});
+        lines.push_back({heading_line, -1});
+        for (const int32_t row : group.rows) lines.push_back({transaction_line, row});
+    }
+    return lines;
+}
+
+void show_line(const StopLossLine& line, int row, int account_table, int transaction_table) {
+    const LineOut out{.row = row};
+    switch (line.type) {
+        case heading_line:
+            out.put(3, columns);
+            break;
+        case account_line:
+            dbf_select(account_table);
+            dbf_go(line.record);
+            put_account(out, 3);
+            break;
+        case transaction_line:
+            dbf_select(transaction_table);
+            dbf_go(line.record);
+            put_stop_loss_row(out);
+            break;
+        default:
+            break;
+    }
+}
+
+int print_stop_loss(int account_table, int transaction_table, const std::string& date, double, double) {
+    ReportPrintout job(" Print Stop Loss Report ");
+    if (!job.ready()) return 0;
+    if (pft_seek_first_sell(account_table, transaction_table) != 0) return 0;
+    const std::vector<AccountGroup> groups = sell_groups(account_table, transaction_table);
+    const GroupPrint spec{&heading, columns, put_stop_loss_row, false, false};
+    PrintState state;
+    return print_account_groups(job, groups, spec, date, account_table, transaction_table, state) ? 1 : 0;
+}
+
+int browse_stop_loss(int account_table, int transaction_table, const std::string& date, double, double,
+                     bool& regenerate) {
+    if (pft_seek_first_sell(account_table, transaction_table) != 0) return 0;
+    const std::vector<StopLossLine> lines = stop_loss_lines(sell_groups(account_table, transaction_table));
+    show_report_frame(" Stop Loss Report for " + date + " ");
+    scr_draw_separator(3, 0, 79, frame_fg(), frame_bg());
+    ScrollArea area{.first_row = 4, .rows = 19, .count = int(lines.size())};
+    auto show = [&] {
+        scroll_show(area, [&](int line, int row) {
+            show_line(lines[static_cast<size_t>(line)], row, account_table, transaction_table);
+        });
+    };
+    show();
+    show_key_line(keys_text);
+    for (;;) {
+        int code = 0;
+        const int extended = kbd_read_key(code);
+        const ScrollResult scrolled = scroll_key(area, extended, code, true);
+        if (scrolled == ScrollResult::moved) {
+            show();
+            continue;
+        }
+        if (scrolled == ScrollResult::other && !extended) {
+            if (code == 'P' || code == 'p' || code == key::ctrl_p) {
+                print_stop_loss(account_table, transaction_table, date, 0, 0);
+                return 1;
+            }
+            if (code == 'G' || code == 'g') {
+                regenerate = true;
+                return 0;
+            }
+            if (code == key::esc) return 1;
+        }
+        sys_beep();
+    }
+}
+
+}  // namespace
+
+int pft_seek_first_sell(int account_table, int transaction_table) {
+    dbf_select(transaction_table);
+    const int found = dbf_seek("X");
+    if (found == 3) return 1;
+    if (found < 0 || found > 3) return found;
+    if (field_text(report_fields.trx.sell) != "X") return 1;
+    const std::string id = row_account();
+    dbf_select(account_table);
+    const int account = dbf_seek(id);
+    if (account == 3) return 1;
+    if (account < 0 || account > 3) return account;
+    dbf_select(transaction_table);
+    return 0;
+}
+
+int pft_stop_loss_report(int interactive, int account_table, int transaction_table, int16_t* regenerated) {
+    return run_account_report(interactive, account_table, transaction_table, regenerated, report_file::sell_index, 850,
+                              browse_stop_loss, print_stop_loss);
+}
