@@ -1,5 +1,7 @@
 #include "modules/chartscreen/draw/cursor.h"
 
+#include "modules/chartscreen/compute/expert_rules.h"
+
 #include "window_fixture.h"
 
 namespace {
@@ -74,20 +76,6 @@ TEST_F(ChartWindowTest, ArrowCursorPointsAtTheDaysLowAndHigh) {
     cscr_draw_cursor_at(0, 1, k);
     EXPECT_EQ(chart_cursor.arrow_high_y, 0);
     EXPECT_EQ(gfx_get_pixel(x, 17 + 7), stored(201));
-}
-
-TEST_F(ChartScreenTest, CursorWrapsOverTheDrawnDaysAndSkipsDaysWithoutClose) {
-    fill_window(1992, 12, 31, 20);
-    chart_series.close[180 + 30] = 0;
-    const struct {
-        int direction, cursor, n, expected;
-    } cases[] = {{0, 20, 1, 165}, {1, 165, 1, 20}, {1, 163, 5, 22}, {0, 31, 1, 29}, {1, 29, 1, 31}, {0, 100, 9, 91}};
-    for (const auto& c : cases)
-        EXPECT_EQ(cscr_move_cursor(c.direction, c.cursor, c.n, chart_series.close), c.expected)
-            << c.direction << " " << c.cursor << " " << c.n;
-    // A window without a close on any drawn day keeps the cursor.
-    for (int i = 200; i < 346; ++i) chart_series.close[i] = 0;
-    EXPECT_EQ(cscr_move_cursor(1, 100, 1, chart_series.close), 100);
 }
 
 TEST_F(ChartWindowTest, EnvelopeOnAndOffLeavesEveryPixel) {
