@@ -2,12 +2,14 @@
 // control string, KRN_LPT1 a file), beside the floor of reading the same price files and writing as many bytes.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "bench_folder.h"
 #include "data/keyed/isam.h"
@@ -72,6 +74,8 @@ struct Folder {
         isam_execute(0, 0, 'C', none, 0, nullptr, nullptr, nullptr, 0);
         // Enter on the empty ticker field: all active tickers; Enter takes the Y; Esc closes the shell's window.
         std::ofstream(root + "/keys.txt") << "key Enter\nkey Enter\nkey Esc\n";
+        // A data folder as a user has it: its price folder not changed in the last seconds.
+        std::this_thread::sleep_for(std::chrono::seconds(4));
     }
 };
 

@@ -10,12 +10,12 @@
 
 // One indicator panel kind: a row of a program's panel table.
 struct ChartPanel {
-    const char* title;   // the title's first text
-    bool padded;         // blank-padded to 43 characters, so that a legend can be written over the blanks
-    const char* status;  // shown on row 9 while the panel prints
-    int status_column;   // 0: centred on column 39
-    bool needs_volume;   // not drawn for a symbol without volume
-    void (*plot)(int chart_type, DayNumber first_shown, const char* symbol);
+    const char* title = "";     // the title's first text
+    bool padded = true;         // blank-padded to 43 characters, so that a legend can be written over the blanks
+    const char* status = "";    // shown on row 9 while the panel prints
+    int status_column = 0;      // 0: centred on column 39
+    bool needs_volume = false;  // not drawn for a symbol without volume
+    void (*plot)(int chart_type, DayNumber first_shown, const char* symbol) = nullptr;
 };
 
 struct ChartProgram {

@@ -9,6 +9,7 @@
 #include "charts/print/panel_bitmap.h"
 #include "charts/print/printer_kind.h"
 #include "charts/print/title_words.h"
+#include "charts/series/symbol_lists.h"
 #include "common/device/device.h"
 #include "data/prices/price_text.h"
 
@@ -137,8 +138,12 @@ void pchart_ticker_legend_text(int type, const TicParams& params, const char* in
     copy_cut(text, out, size);
 }
 
-int pchart_indicator_legend(int type, char* legend_out, int size, const char* index_name, const char* group_name) {
-    pchart_ticker_legend_text(type, tic_params, index_name, group_name, legend_out, size);
+int pchart_indicator_legend(int type, char* legend_out, int size, const char* symbol) {
+    // Left empty when the symbol's file gives no name: the legend then says Index or Group.
+    char index[9] = {}, group[9] = {};
+    if (type == 13 || type == 27) tick_read_index_group_symbols(symbol_part::index, symbol, index, group);
+    if (type == 14 || type == 28) tick_read_index_group_symbols(symbol_part::group, symbol, index, group);
+    pchart_ticker_legend_text(type, tic_params, index, group, legend_out, size);
     return pchart_write_legend(legend_out, type);
 }
 

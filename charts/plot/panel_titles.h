@@ -35,8 +35,8 @@ void pchart_blank_legend(int type, int position, int length);
 void pchart_ticker_legend_text(int type, const TicParams& params, const char* index_name, const char* group_name,
                                char* out, int size);
 // Builds the ticker chart's legend with the module's parameters and writes it into the title; returns the
-// position (0: none written).
-int pchart_indicator_legend(int type, char* legend_out, int size, const char* index_name, const char* group_name);
+// position (0: none written). The index and group names are read from the charted symbol's price file.
+int pchart_indicator_legend(int type, char* legend_out, int size, const char* symbol);
 
 // A line feed as the page position needs it, then on the dot-matrix printers five blanks, the title, CR and LF.
 void pchart_title_line(int type, int panels_on_page);

@@ -2,5 +2,5 @@
 #include "modules/tickchart/module.h"
 
 int main(int argc, char** argv) {
-    mod_main(ticker_chart_module, argc, argv);
+    mod_ticker_chart_main(argc, argv);
 }

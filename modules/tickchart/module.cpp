@@ -11,6 +11,10 @@ const ModuleSpec ticker_chart_module{
     .run = pchart_run_function,
 };
 
+void mod_ticker_chart_main(int argc, char** argv) {
+    mod_main(ticker_chart_module, argc, argv);
+}
+
 void pchart_run_function(long code, ModuleChain&) {
     // The code is compared by its low 16 bits, as the shell's word.
     switch (static_cast<int16_t>(code)) {

@@ -9,5 +9,8 @@ constexpr int single_ticker = 1617, selected = 1618, group = 1619, portfolio = 1
 
 extern const ModuleSpec ticker_chart_module;
 
+// The program's main routine: the shared start-up with this module's spec. Never returns.
+[[noreturn]] void mod_ticker_chart_main(int argc, char** argv);
+
 // Runs the selection screen of the code; any other code runs nothing.
 void pchart_run_function(long code, ModuleChain& next);

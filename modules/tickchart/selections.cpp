@@ -151,10 +151,6 @@ void show_failures(int failed) {
     if (failed) help_show_page(ticker_message::some_failed);
 }
 
-void blank_all_choice(int label_row, int label_col, int label_cells) {
-    scr_blank_cells(label_row, label_col, label_cells);
-}
-
 }  // namespace
 
 void pchart_job_single_ticker() {
@@ -176,7 +172,7 @@ void pchart_job_single_ticker() {
         highlight(7, 41, "ALL ACTIVE TICKERS");
         label(9, 34, "Continue?");
         if (ask_yes(go_on, "Y") && printer_ready()) {
-            blank_all_choice(7, 24, 35);
+            scr_blank_cells(7, 24, 35);
             scr_blank_cells(9, 34, 12);
             pchart_job_all_active();
         }

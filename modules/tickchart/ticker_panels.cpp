@@ -43,7 +43,7 @@ std::string compared_symbol(int kind, const char* symbol) {
     return kind == symbol_part::index ? index : group;
 }
 
-void panel_macdi(int type, DayNumber first, const char*) {
+void pchart_panel_macdi(int type, DayNumber first, const char*) {
     ind_calc_macd(p.macd_fast, p.macd_slow, p.macd_signal, count, start_day, s.close, o.macd, o.macd_signal,
                   o.macd_histogram);
     if (type == 15) {
@@ -53,7 +53,7 @@ void panel_macdi(int type, DayNumber first, const char*) {
     }
 }
 
-void panel_directional(int type, DayNumber first, const char*) {
+void pchart_panel_directional(int type, DayNumber first, const char*) {
     const DirectionalOutputs out{o.directional_movement, o.adx, o.adxr};
     if (type == 2) {
         ind_calc_directional_movement(p.dm_period, 0, count, start_day, s.high, s.low, s.close, out);
@@ -64,7 +64,7 @@ void panel_directional(int type, DayNumber first, const char*) {
     }
 }
 
-void panel_money_flow(int type, DayNumber first, const char*) {
+void pchart_panel_money_flow(int type, DayNumber first, const char*) {
     ind_calc_money_flow(count, s, o.money_flow_total, o.money_flow);
     if (type == 3) {
         pchart_plot_line(first, o.money_flow, style_plain, type);
@@ -77,12 +77,12 @@ void panel_money_flow(int type, DayNumber first, const char*) {
     }
 }
 
-void panel_volume_accum(int type, DayNumber first, const char*) {
+void pchart_panel_volume_accum(int type, DayNumber first, const char*) {
     ind_calc_volume_accum_pct(p.vol_accum_period, count, o.volume_accum_pct, s.high, s.low, s.close, s.volume);
     pchart_plot_histogram(first, o.volume_accum_pct, type);
 }
 
-void panel_on_balance(int type, DayNumber first, const char*) {
+void pchart_panel_on_balance(int type, DayNumber first, const char*) {
     ind_calc_on_balance_volume(p.obv_pct_period, count, o.obv_pct, s.close, s.volume, o.obv);
     if (type == 5) {
         pchart_plot_histogram(first, o.obv_pct, type);
@@ -91,7 +91,7 @@ void panel_on_balance(int type, DayNumber first, const char*) {
     }
 }
 
-void panel_volume_indexes(int type, DayNumber first, const char*) {
+void pchart_panel_volume_indexes(int type, DayNumber first, const char*) {
     ind_calc_volume_indexes(p.volume_index_period, count, start_day, s.close, s.volume,
                             {o.pvi, o.nvi, o.pvi_average, o.nvi_average});
     if (type == 6) {
@@ -101,32 +101,32 @@ void panel_volume_indexes(int type, DayNumber first, const char*) {
     }
 }
 
-void panel_money_flow_rsi(int type, DayNumber first, const char*) {
+void pchart_panel_money_flow_rsi(int type, DayNumber first, const char*) {
     ind_calc_money_flow_rsi(p.mf_rsi_period, count, o.money_flow_rsi, s.high, s.low, s.close, s.volume);
     pchart_plot_oscillator(first, o.money_flow_rsi, type);
 }
 
-void panel_volume(int type, DayNumber first, const char*) {
+void pchart_panel_volume(int type, DayNumber first, const char*) {
     ind_calc_volume_ema(0, p.volume_period, count, start_day, s.volume, o.volume_average);
     pchart_volume_panel(first, o.volume_average, type);
 }
 
-void panel_trading_channel(int type, DayNumber first, const char*) {
+void pchart_panel_trading_channel(int type, DayNumber first, const char*) {
     ind_calc_trading_channel(p.channel_period, p.channel_smooth, count, start_day, s, o.trading_channel);
     pchart_plot_line(first, o.trading_channel, style_plain, type);
 }
 
-void panel_split_volume_average(int type, DayNumber first, const char*) {
+void pchart_panel_split_volume_average(int type, DayNumber first, const char*) {
     ind_calc_split_volume_ema(p.split_vol_period, count, start_day, s.close, s.volume, o.split_volume_average);
     pchart_plot_line(first, o.split_volume_average, style_plain, type);
 }
 
-void panel_moving_average(int type, DayNumber first, const char*) {
+void pchart_panel_moving_average(int type, DayNumber first, const char*) {
     ind_calc_moving_average(p.ma_period, count, s.close, first_printed_day, o.moving_average);
     pchart_plot_bars_with_line(first, s.high, s.low, o.moving_average, type, 0);
 }
 
-void panel_stochastic(int type, DayNumber first, const char*) {
+void pchart_panel_stochastic(int type, DayNumber first, const char*) {
     ind_calc_stochastic(p.stoch_period, count, o.stochastic, s.high, s.low, s.close);
     if (type == 26) {
         pchart_plot_oscillator(first, o.stochastic, type);
@@ -136,7 +136,7 @@ void panel_stochastic(int type, DayNumber first, const char*) {
     pchart_plot_two_lines(first, o.sk, o.sd, type, style_top_line);
 }
 
-void panel_relative_strength(int type, DayNumber first, const char* symbol) {
+void pchart_panel_relative_strength(int type, DayNumber first, const char* symbol) {
     const bool index = type == 13;
     CompareSeries& compare = index ? chart_compare.index : chart_compare.group;
     const std::string other = compared_symbol(index ? symbol_part::index : symbol_part::group, symbol);
@@ -154,35 +154,35 @@ void panel_relative_strength(int type, DayNumber first, const char* symbol) {
     pchart_plot_two_lines(first, macd, signal, type, style_top_line);
 }
 
-void panel_rsi(int type, DayNumber first, const char*) {
+void pchart_panel_rsi(int type, DayNumber first, const char*) {
     ind_calc_rsi(p.rsi_period, count, 0, o.rsi, s.close);
     pchart_plot_line(first, o.rsi, style_percent, type);
 }
 
-void panel_volume_oscillator(int type, DayNumber first, const char*) {
+void pchart_panel_volume_oscillator(int type, DayNumber first, const char*) {
     // The printed ticker chart weighs the volume the second way; the market chart the first.
     ind_calc_volume_oscillator(p.vol_osc_c1, p.vol_osc_c2, 1, count, start_day, s.close, s.volume, o.volume_oscillator);
     pchart_plot_histogram(first, o.volume_oscillator, type);
 }
 
-void panel_volume_price_trend(int type, DayNumber first, const char*) {
+void pchart_panel_volume_price_trend(int type, DayNumber first, const char*) {
     ind_calc_volume_price_trend(p.vpt_period, count, start_day, s, o.volume_price_trend);
     pchart_plot_line(first, o.volume_price_trend, style_plain, type);
 }
 
-void panel_split_volume(int type, DayNumber first, const char*) {
+void pchart_panel_split_volume(int type, DayNumber first, const char*) {
     IndicatorSeries split{};
     ind_split_volume_series(split);
     pchart_plot_histogram(first, split, type);
 }
 
-void panel_bollinger(int type, DayNumber first, const char*) {
+void pchart_panel_bollinger(int type, DayNumber first, const char*) {
     ind_calc_bollinger_bands(p.bollinger_days, p.bollinger_width, count, s.close, o.bollinger_average,
                              o.bollinger_half_width);
     pchart_plot_price_bands(first, o.bollinger_average, o.bollinger_half_width, type, s.high, s.low);
 }
 
-void panel_compared_average(int type, DayNumber first, const char* symbol) {
+void pchart_panel_compared_average(int type, DayNumber first, const char* symbol) {
     const bool index = type == 27;
     CompareSeries& compare = index ? chart_compare.index : chart_compare.group;
     const std::string other = compared_symbol(index ? symbol_part::index : symbol_part::group, symbol);
@@ -192,41 +192,90 @@ void panel_compared_average(int type, DayNumber first, const char* symbol) {
     pchart_plot_bars_with_line(first, compare.high, compare.low, average, type, first_output_day);
 }
 
-void panel_zigzag(int type, DayNumber first, const char*) {
+void pchart_panel_zigzag(int type, DayNumber first, const char*) {
     ind_calc_zigzag(p.zigzag_percent, count, output_days, s.close, o.zigzag);
     pchart_plot_line(first, o.zigzag, style_plain, type);
 }
 
 constexpr ChartPanel ticker_panels[] = {
-    {"MACDI", true, "Plotting MACDI", 0, false, panel_macdi},
-    {"Directional Movement", true, "Plotting Directional Movement", 0, false, panel_directional},
-    {"Money Flow", false, "Plotting Money Flow", 0, true, panel_money_flow},
-    {"Volume Accumulation Percent", true, "Plotting Volume Accumulation Pct.", 0, true, panel_volume_accum},
-    {"On Balance Volume Percent", true, "Plotting On Balance Volume Pct.", 0, true, panel_on_balance},
-    {"Positive Volume Index", true, "Plotting Positive Volume Index", 0, true, panel_volume_indexes},
-    {"Money*Flow RSI~", true, "Plotting Money Flow RSI", 0, true, panel_money_flow_rsi},
-    {"Volume", true, "Plotting Volume", 0, true, panel_volume},
-    {"Trading Channel", true, "Plotting Trading Channel", 0, false, panel_trading_channel},
-    {"Split Volume Moving Average", true, "Plotting Split Vol. Mov. Avg.", 0, true, panel_split_volume_average},
-    {"Moving Average", true, "Plotting Moving Average", 0, false, panel_moving_average},
-    {"SK-SD", true, "Plotting SK-SD", 0, false, panel_stochastic},
-    {"Relative Strength", true, "Plotting Relative Strength Index", 0, false, panel_relative_strength},
-    {"Relative Strength", true, "Plotting Relative Strength Group", 0, false, panel_relative_strength},
-    {"MACDI Oscillator", true, "Plotting MACDI Oscillator", 0, false, panel_macdi},
-    {"Average Directional Movement", true, "Plotting Average Dir. Movement", 0, false, panel_directional},
-    {"Money*Flow Oscillator", true, "Plotting Money Flow Oscillator", 0, true, panel_money_flow},
-    {"Accumulation Distribution", false, "Plotting Accumulation Distribution", 0, true, panel_money_flow},
-    {"On Balance Volume", false, "Plotting On Balance Volume", 0, true, panel_on_balance},
-    {"Negative Volume Index", true, "Plotting Negative Volume Index", 0, true, panel_volume_indexes},
-    {"Relative Strength", true, "Plotting Relative Strength", 0, false, panel_rsi},
-    {"Volume Oscillator", true, "Plotting Volume Oscillator", 0, true, panel_volume_oscillator},
-    {"Volume Price Trend", true, "Plotting Volume Price Trend", 0, true, panel_volume_price_trend},
-    {"Split Volume", false, "Plotting Split Volume", 0, true, panel_split_volume},
-    {"Bollinger Bands", true, "Plotting Bollinger Bands", 0, false, panel_bollinger},
-    {"Stochastic", true, "Plotting Stochastic", 0, false, panel_stochastic},
-    {"", true, "Plotting Index", 0, false, panel_compared_average},
-    {"", true, "Plotting Group", 0, false, panel_compared_average},
-    {"ZigZag", true, "Plotting ZigZag", 0, false, panel_zigzag},
+    {.title = "MACDI", .status = "Plotting MACDI", .plot = pchart_panel_macdi},
+    {.title = "Directional Movement", .status = "Plotting Directional Movement", .plot = pchart_panel_directional},
+    {.title = "Money Flow",
+     .padded = false,
+     .status = "Plotting Money Flow",
+     .needs_volume = true,
+     .plot = pchart_panel_money_flow},
+    {.title = "Volume Accumulation Percent",
+     .status = "Plotting Volume Accumulation Pct.",
+     .needs_volume = true,
+     .plot = pchart_panel_volume_accum},
+    {.title = "On Balance Volume Percent",
+     .status = "Plotting On Balance Volume Pct.",
+     .needs_volume = true,
+     .plot = pchart_panel_on_balance},
+    {.title = "Positive Volume Index",
+     .status = "Plotting Positive Volume Index",
+     .needs_volume = true,
+     .plot = pchart_panel_volume_indexes},
+    {.title = "Money*Flow RSI~",
+     .status = "Plotting Money Flow RSI",
+     .needs_volume = true,
+     .plot = pchart_panel_money_flow_rsi},
+    {.title = "Volume", .status = "Plotting Volume", .needs_volume = true, .plot = pchart_panel_volume},
+    {.title = "Trading Channel", .status = "Plotting Trading Channel", .plot = pchart_panel_trading_channel},
+    {.title = "Split Volume Moving Average",
+     .status = "Plotting Split Vol. Mov. Avg.",
+     .needs_volume = true,
+     .plot = pchart_panel_split_volume_average},
+    {.title = "Moving Average", .status = "Plotting Moving Average", .plot = pchart_panel_moving_average},
+    {.title = "SK-SD", .status = "Plotting SK-SD", .plot = pchart_panel_stochastic},
+    {.title = "Relative Strength",
+     .status = "Plotting Relative Strength Index",
+     .plot = pchart_panel_relative_strength},
+    {.title = "Relative Strength",
+     .status = "Plotting Relative Strength Group",
+     .plot = pchart_panel_relative_strength},
+    {.title = "MACDI Oscillator", .status = "Plotting MACDI Oscillator", .plot = pchart_panel_macdi},
+    {.title = "Average Directional Movement",
+     .status = "Plotting Average Dir. Movement",
+     .plot = pchart_panel_directional},
+    {.title = "Money*Flow Oscillator",
+     .status = "Plotting Money Flow Oscillator",
+     .needs_volume = true,
+     .plot = pchart_panel_money_flow},
+    {.title = "Accumulation Distribution",
+     .padded = false,
+     .status = "Plotting Accumulation Distribution",
+     .needs_volume = true,
+     .plot = pchart_panel_money_flow},
+    {.title = "On Balance Volume",
+     .padded = false,
+     .status = "Plotting On Balance Volume",
+     .needs_volume = true,
+     .plot = pchart_panel_on_balance},
+    {.title = "Negative Volume Index",
+     .status = "Plotting Negative Volume Index",
+     .needs_volume = true,
+     .plot = pchart_panel_volume_indexes},
+    {.title = "Relative Strength", .status = "Plotting Relative Strength", .plot = pchart_panel_rsi},
+    {.title = "Volume Oscillator",
+     .status = "Plotting Volume Oscillator",
+     .needs_volume = true,
+     .plot = pchart_panel_volume_oscillator},
+    {.title = "Volume Price Trend",
+     .status = "Plotting Volume Price Trend",
+     .needs_volume = true,
+     .plot = pchart_panel_volume_price_trend},
+    {.title = "Split Volume",
+     .padded = false,
+     .status = "Plotting Split Volume",
+     .needs_volume = true,
+     .plot = pchart_panel_split_volume},
+    {.title = "Bollinger Bands", .status = "Plotting Bollinger Bands", .plot = pchart_panel_bollinger},
+    {.title = "Stochastic", .status = "Plotting Stochastic", .plot = pchart_panel_stochastic},
+    {.title = "", .status = "Plotting Index", .plot = pchart_panel_compared_average},
+    {.title = "", .status = "Plotting Group", .plot = pchart_panel_compared_average},
+    {.title = "ZigZag", .status = "Plotting ZigZag", .plot = pchart_panel_zigzag},
 };
 static_assert(std::size(ticker_panels) == chart_types);
 
@@ -239,19 +288,12 @@ void send_text(const std::string& text) {
 const ChartProgram ticker_chart_program{
     .panels = ticker_panels,
     .closing_title = "Closing Price  (keep this string this length)",
-    .legend = pchart_ticker_legend,
+    .legend = pchart_indicator_legend,
     .page_header = pchart_ticker_page_header,
     .price_panel = pchart_price_panel,
     .legend_end_type = 31,
     .esc_on_every_type = false,
 };
-
-int pchart_ticker_legend(int type, char* legend_out, int size, const char* symbol) {
-    std::string index, group;
-    if (type == 13 || type == 27) index = compared_symbol(symbol_part::index, symbol);
-    if (type == 14 || type == 28) group = compared_symbol(symbol_part::group, symbol);
-    return pchart_indicator_legend(type, legend_out, size, index.c_str(), group.c_str());
-}
 
 void pchart_ticker_page_header(DayNumber first_shown, DayNumber newest, int page) {
     const std::string first = date_to_text(first_shown);

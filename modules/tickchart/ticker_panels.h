@@ -17,5 +17,3 @@ void pchart_plot_indicator(int type, DayNumber first_shown, const char* symbol);
 void pchart_volume_panel(DayNumber first_shown, std::span<const float> average, int type);
 // Element k: the volume of day index 180 + k when it has a close, negative when the close fell; else 0.
 void ind_split_volume_series(std::span<float> out);
-// The legend writer of the ticker chart: the index and group names are read from the symbol's price file.
-int pchart_ticker_legend(int type, char* legend_out, int size, const char* symbol);

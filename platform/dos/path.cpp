@@ -7,7 +7,10 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <ctime>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,9 +35,41 @@ bool exists(const std::string& path) {
     return lstat(path.c_str(), &st) == 0;
 }
 
+// The entries of one folder by their upper-case 8.3 forms, in the order the folder lists them, as read when the
+// folder had this modification time.
+struct FolderNames {
+    timespec modified{};
+    std::map<std::string, std::vector<std::string>> by_dos_name;
+};
+
+// A folder that has not changed for a few seconds is read once and remembered until it changes: a job that looks
+// for missing files among thousands of price files would otherwise read the whole folder at every look. A folder
+// changed more recently is read each time, as a change within the clock's resolution would not show in its time.
+const FolderNames* settled_folder(const std::string& folder) {
+    static std::map<std::pair<dev_t, ino_t>, FolderNames> cache;
+    struct stat st {};
+    if (stat(folder.c_str(), &st) != 0 || time(nullptr) - st.st_mtim.tv_sec < 3) return nullptr;
+    FolderNames& names = cache[{st.st_dev, st.st_ino}];
+    if (names.modified.tv_sec == st.st_mtim.tv_sec && names.modified.tv_nsec == st.st_mtim.tv_nsec) return &names;
+    names.by_dos_name.clear();
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return nullptr;
+    while (dirent* e = readdir(dir)) names.by_dos_name[upper(cut_8_3(e->d_name))].push_back(e->d_name);
+    closedir(dir);
+    names.modified = st.st_mtim;
+    return &names;
+}
+
 // The entry of the folder that matches the part whatever its case (comparing 8.3 forms), or the upper-case part.
 std::string find_part(const std::string& folder, const std::string& part) {
     const std::string want = upper(part);
+    if (const FolderNames* names = settled_folder(folder.empty() ? "." : folder)) {
+        const auto it = names->by_dos_name.find(want);
+        if (it == names->by_dos_name.end()) return want;
+        for (const std::string& name : it->second)
+            if (name == part) return name;
+        return it->second.back();
+    }
     if (DIR* dir = opendir(folder.empty() ? "." : folder.c_str())) {
         std::string found;
         while (dirent* e = readdir(dir)) {

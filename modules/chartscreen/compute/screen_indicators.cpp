@@ -1,6 +1,8 @@
 // The indicators that the chart screen computes after each load of its window, whatever the constants say.
 #include "modules/chartscreen/compute/screen_indicators.h"
 
+#include <algorithm>
+
 #include "charts/indicators/oscillators.h"
 #include "charts/indicators/volume_averages.h"
 #include "charts/indicators/volume_flow.h"
@@ -60,10 +62,16 @@ void cscr_calc_band_widths(int count, int first) {
 
 void cscr_calc_envelope_limits(int first, int last) {
     Envelope& e = screen_indicators.envelope;
-    const ScreenSeries& esa = screen_indicators.esa.esa;
-    for (int k = first; k < last && k < screen_points; ++k) {
-        e.up_limit[k] = esa[k] * e.widths.upper_pct * 0.01;
-        e.dn_limit[k] = esa[k] * e.widths.lower_pct * 0.01;
+    cscr_envelope_limits(first, last, screen_indicators.esa.esa, e.widths, e.up_limit, e.dn_limit);
+}
+
+void cscr_envelope_limits(int first, int last, std::span<const float> base, const BandWidths& widths,
+                          std::span<float> up, std::span<float> dn) {
+    const int end =
+        std::min({last, static_cast<int>(base.size()), static_cast<int>(up.size()), static_cast<int>(dn.size())});
+    for (int k = std::max(first, 0); k < end; ++k) {
+        up[k] = base[k] * widths.upper_pct * 0.01;
+        dn[k] = base[k] * widths.lower_pct * 0.01;
     }
 }
 

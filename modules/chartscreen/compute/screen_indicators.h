@@ -44,6 +44,9 @@ void cscr_calc_obv_extremes(int count);
 void cscr_calc_band_widths(int count, int first);
 // The limits of elements first .. last - 1 from the widths in force.
 void cscr_calc_envelope_limits(int first, int last);
+// The same over any average: up = base x UTB % x 0.01, dn = base x LTB % x 0.01.
+void cscr_envelope_limits(int first, int last, std::span<const float> base, const BandWidths& widths,
+                          std::span<float> up, std::span<float> dn);
 
 // The On Balance Volume running total of every bar, the same sum that ind_calc_on_balance_volume keeps: 1000 at
 // bar 0, then each day with a close adds its volume in thousands on a rise and takes it on a fall.

@@ -21,6 +21,10 @@ MarkerColours cscr_marker_colours(MarkerState state) {
             return {234, 232};
         case M::downward_wedge:
             return {234, 233};
+        case M::full_up:
+            return {232, 232};
+        case M::full_down:
+            return {233, 233};
     }
     return {233, 0};
 }

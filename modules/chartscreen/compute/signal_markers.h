@@ -7,7 +7,8 @@
 #include "charts/series/chart_series.h"
 #include "modules/chartscreen/compute/screen_window.h"
 
-enum class MarkerState : int8_t { up, down, upward_wedge, downward_wedge };
+// full_up and full_down are the strong votes of the index screens' breadth rows, drawn whole in one colour pair.
+enum class MarkerState : int8_t { up, down, upward_wedge, downward_wedge, full_up, full_down };
 
 // The colour bytes of the settings page that the marker cell is drawn with; b 0 means not used.
 struct MarkerColours {

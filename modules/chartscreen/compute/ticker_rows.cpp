@@ -298,7 +298,9 @@ const ValueRow& cscr_ticker_row(int page, int row) {
 
 void cscr_ticker_value_page(int page, int k, bool index_symbol, bool names_group, RecomputeFlags& flags,
                             std::span<ValueCell> cells) {
-    const ValueDay day{k, chart_series.close[screen_first_bar + k] > 0, index_symbol, names_group};
+    // The markers look ten days back; a day off the drawn ones has nothing to show.
+    const bool drawn = k >= first_cursor_day && k <= last_cursor_day;
+    const ValueDay day{k, drawn && chart_series.close[screen_first_bar + k] > 0, index_symbol, names_group};
     cscr_value_page(page == 0 ? ticker_page1_rows : ticker_page2_rows, page, day, flags, cells);
 }
 

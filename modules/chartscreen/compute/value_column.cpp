@@ -79,7 +79,7 @@ std::array<PriceCell, price_rows> cscr_price_cells(int page, int k, char display
     std::array<PriceCell, price_rows> cells{};
     const int d = screen_first_bar + k;
     const ChartSeries& b = chart_series;
-    if (!(b.close[d] > 0)) return cells;
+    if (k < 0 || k >= screen_points || !(b.close[d] > 0)) return cells;
     const EsaSet& esa = screen_indicators.esa;
     const Envelope& env = screen_indicators.envelope;
     const std::array<const std::array<float, chart_days>*, 4> prices = {&b.close, &b.open, &b.high, &b.low};

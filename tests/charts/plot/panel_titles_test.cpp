@@ -20,12 +20,13 @@ void set_titles() {
     pchart_set_title(27, "", true);
 }
 
-int legend(int type, char* out, int size, const char* index_name) {
-    return pchart_indicator_legend(type, out, size, index_name, "");
+// The charted symbol has no price file here: the index and group names stay empty.
+int legend(int type, char* out, int size, const char*) {
+    return pchart_indicator_legend(type, out, size, "NOFILE");
 }
 
 int legend_writer_for_tests(int type, char* out, int size, const char*) {
-    return pchart_indicator_legend(type, out, size, "", "");
+    return pchart_indicator_legend(type, out, size, "NOFILE");
 }
 
 }  // namespace

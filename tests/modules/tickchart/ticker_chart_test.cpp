@@ -189,3 +189,36 @@ TEST(TickerChart, ThePanelTableMarksThePanelsThatNeedVolume) {
     pchart_volume_mask(ticker_chart_program, mask, sizeof mask);
     EXPECT_STREQ(mask, "NNNYYYYYYNYNNNNNNYYYYNYYYNNNNN");
 }
+
+TEST(TickerChart, PageHeadersByPrinter) {
+    const DayNumber first = cal_dmy_to_day(24, 1, 1992), newest = cal_dmy_to_day(31, 12, 1992);
+    const std::string line = "ZEQ Varentis  T I C K E R   C H A R T   01/24/92   to   12/31/92   page 2";
+    const std::string hp = "ZEQ TICKER CHART-IBM INCORPORATED 01/24/92 to 12/31/92 pg 2";
+    const struct {
+        const char* printer;
+        std::string bytes;
+    } cases[] = {
+        {"OTH", std::string(23, ' ') + line + "\r\n"},
+        {"P24", std::string(33, ' ') + line + "\n\r\n"},
+        {"HPL", "\x1b&a0R\x1b&a" + std::to_string(40 - int(hp.size()) / 2) + "C" + hp + "\r"},
+        {"HPD", "\x1b&a0R\x1b&a" + std::to_string(40 - int(hp.size()) / 2) + "C" + hp + "\r"},
+    };
+    for (const auto& c : cases) {
+        TickerFolder f(c.printer);
+        std::strcpy(ticker_chart_file.name, "IBM INCORPORATED");
+        pchart_ticker_page_header(first, newest, 2);
+        EXPECT_EQ(f.printed(), c.bytes) << c.printer;
+    }
+}
+
+TEST(TickerChart, TheDeskJetPrintsEachTitleWithItsLegendBesideItsPanel) {
+    TickerFolder f("HPD");
+    f.ticker("IBM");
+    f.select({1});
+    ASSERT_EQ(pchart_print_ticker_chart("IBM", 1), 0);
+    const std::string s = f.text();
+    // MACDI and its legend: two words, from byte row 2 on, centred near column 8.
+    EXPECT_NE(s.find("\x1b&a6CMACDI"), std::string::npos);
+    EXPECT_NE(s.find("\x1b&a1C(12,25,9 Days)"), std::string::npos);
+    EXPECT_NE(s.find("\x1b&a7CIBM"), std::string::npos) << "the closing-price title beside the price panel";
+}

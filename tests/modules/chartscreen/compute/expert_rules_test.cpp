@@ -224,6 +224,10 @@ TEST(ExpertRules, AFlatWindowFiresOnlyItsTrendCodeAndRatesIt) {
     EXPECT_NEAR(down, 0.4950495, 1e-5);
     EXPECT_EQ(cscr_rating_percent(up), 17);
     EXPECT_EQ(cscr_rating_percent(down), 50);
+    // A day off the drawn ones fires nothing rather than read before the series.
+    cscr_run_rules(2, up, neutral, down, pages);
+    EXPECT_EQ(pages[0], 150);
+    EXPECT_FLOAT_EQ(up, 0.33f);
 }
 
 TEST(Evidence, CodesDecodeByIntegerDivision) {

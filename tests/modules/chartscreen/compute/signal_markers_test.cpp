@@ -124,4 +124,6 @@ TEST(SignalMarkers, ColourPairsOfTheStates) {
     EXPECT_EQ(cscr_marker_colours(M::upward_wedge).a, 234);
     EXPECT_EQ(cscr_marker_colours(M::upward_wedge).b, 232);
     EXPECT_EQ(cscr_marker_colours(M::downward_wedge).b, 233);
+    EXPECT_EQ(cscr_marker_colours(M::full_up).b, 232);
+    EXPECT_EQ(cscr_marker_colours(M::full_down).a, 233);
 }

@@ -254,8 +254,10 @@ TEST(ValueColumn, SecurityTypes) {
 TEST(ValueRows, MacdiShowsThePercentMacd) {
     ind_default_tic_params();
     flat_window(10.0f);
-    chart_series.close[181] = 20.0f;
+    chart_series.close[201] = 20.0f;
     // Fast 10 + 2/13 x 10 = 11.5385 over slow 10 + 2/26 x 10 = 10.7692: 7.14 %.
-    EXPECT_EQ(load_and_show(1).page1[0].text, "     7.14");
-    EXPECT_EQ(load_and_show(0).page1[0].text, "     0.00");
+    EXPECT_EQ(load_and_show(21).page1[0].text, "     7.14");
+    EXPECT_EQ(load_and_show(20).page1[0].text, "     0.00");
+    // Before the drawn days the cursor has nothing to show.
+    EXPECT_FALSE(load_and_show(19).page1[0].shown);
 }
