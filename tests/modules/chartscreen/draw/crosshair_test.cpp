@@ -59,6 +59,7 @@ TEST_F(CrosshairTest, ReadoutShowsTheDateAndPriceWhereNoBarIs) {
     char date[16], expected[40];
     date_format(date, yy, mm, dd, 3);
     std::snprintf(expected, sizeof expected, "%s, %-7.2f", date, cscr_price_at_y(100));
+    save_png("crosshair_EGA.png");
     const std::string shown = text_at(crosshair.box_x + 2, crosshair.box_y + 2, 17);
     EXPECT_EQ(shown.substr(0, std::strlen(expected)), expected);
     // The box hides no price bar of its half of the panel.
@@ -104,6 +105,9 @@ TEST_F(CrosshairTest, ShiftKeysLayTwoTrendLinesThenOnlyBeep) {
     cscr_mouse_wait(key);
     EXPECT_NE(chart_trend_lines.line[1].day1, 0);
     EXPECT_EQ(beeps() - before_beeps, 1);
+    cscr_show_crosshair();
+    save_png("trend_lines_EGA.png");
+    cscr_hide_crosshair();
     EXPECT_FALSE(crosshair.anchored);
 }
 
