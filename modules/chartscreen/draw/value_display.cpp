@@ -7,6 +7,7 @@
 #include "charts/series/chart_series.h"
 #include "common/dates/calendar.h"
 #include "common/dates/date_text.h"
+#include "data/prices/price_files.h"
 #include "graphics/draw/draw.h"
 #include "graphics/fonts/fonts.h"
 #include "graphics/modes/gfx_state.h"
@@ -137,6 +138,34 @@ void cscr_show_values(int page, int k, int selected_row, RecomputeFlags& flags, 
         cscr_show_trend_word(k);
     // The bracket's lines run through the cells just cleared.
     if (cscr_bracketed_row()) cscr_bracket_row(cscr_bracketed_row() - bracket_base, bracket_base);
+}
+
+void cscr_show_labels_page1(int selected_row, int security_type, const char* index_symbol, const char* group_symbol) {
+    cscr_show_labels(0, selected_row, security_type, index_symbol, group_symbol);
+}
+void cscr_show_labels_page2(int selected_row, int security_type, const char* index_symbol, const char* group_symbol) {
+    cscr_show_labels(1, selected_row, security_type, index_symbol, group_symbol);
+}
+void cscr_show_values_page1(int k, int selected_row, RecomputeFlags& flags, bool index_symbol, bool names_group,
+                            char display) {
+    cscr_show_values(0, k, selected_row, flags, index_symbol, names_group, display);
+}
+void cscr_show_values_page2(int k, int selected_row, RecomputeFlags& flags, bool index_symbol, bool names_group,
+                            char display) {
+    cscr_show_values(1, k, selected_row, flags, index_symbol, names_group, display);
+}
+
+int cscr_security_type(const char* symbol, int& code, char& display) {
+    SymbolFile file;
+    copy_symbol(file.symbol, sizeof file.symbol, symbol);
+    int handle = 0;
+    code = 0;
+    display = 'D';
+    if (tick_open_symbol(file, handle, 1) != 0) return -1;
+    code = cscr_security_type_code(file.kind == symbol_kind::group ? 1 : 0, file.security_type[0]);
+    if (file.display[0]) display = file.display[0];
+    tick_close_symbol(file, handle, settings.market_date, 0);
+    return 0;
 }
 
 void cscr_show_title(bool tagged, int position, const char* long_type) {

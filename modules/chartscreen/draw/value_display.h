@@ -26,6 +26,16 @@ void cscr_show_labels(int page, int selected_row, int security_type, const char*
 // row 22 as the selected row asks.
 void cscr_show_values(int page, int k, int selected_row, RecomputeFlags& flags, bool index_symbol, bool names_group,
                       char display);
+// The two pages by name.
+void cscr_show_labels_page1(int selected_row, int security_type, const char* index_symbol, const char* group_symbol);
+void cscr_show_labels_page2(int selected_row, int security_type, const char* index_symbol, const char* group_symbol);
+void cscr_show_values_page1(int k, int selected_row, RecomputeFlags& flags, bool index_symbol, bool names_group,
+                            char display);
+void cscr_show_values_page2(int k, int selected_row, RecomputeFlags& flags, bool index_symbol, bool names_group,
+                            char display);
+// The security type code of a symbol's price file (0 when it does not open), with its price display letter.
+int cscr_security_type(const char* symbol, int& code, char& display);
+
 // The title line above the chart: the tag mark, a list position (0 for none) and the long security type.
 void cscr_show_title(bool tagged, int position, const char* long_type);
 // The expert ratings at row 24, as whole hundredths.

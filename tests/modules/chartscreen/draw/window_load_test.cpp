@@ -82,3 +82,23 @@ TEST_F(WindowLoadTest, ALoadDrawsTheWholeScreenForTheNewestDay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowLoadTest, SecurityTypeComesFromThePriceFile) {
+    start(ega_display);
+    paths();
+    TickerFileSpec spec;
+    spec.security_type = 'I';
+    spec.first_day = cal_dmy_to_day(2, 1, 1992), spec.last_day = cal_dmy_to_day(31, 12, 1992);
+    folder.write("TICK/IBM.DTA", ticker_file(spec, made_up_history(spec.first_day, spec.last_day)));
+    int code = -1;
+    char display = 0;
+    EXPECT_EQ(cscr_security_type("IBM", code, display), 0);
+    EXPECT_EQ(code, 2);  // an index
+    EXPECT_EQ(display, 'D');
+    EXPECT_EQ(cscr_security_type("NONE", code, display), -1);
+    EXPECT_EQ(code, 0);
+}
+
+}  // namespace
