@@ -1,6 +1,6 @@
 // The printer ports through the printer BIOS, and the single control codes of the printed output.
-#include "common/device/device.h"
 #include "platform/pc/printer.h"
+#include "common/device/device.h"
 
 namespace {
 
