@@ -25,7 +25,7 @@ bool list_present(const char* directory, const char* name) {
 
 int report_missing(int page, bool with_data, const char* data, const char* message) {
     help_show_page(page);
-    log_append_entry(log_reports, with_data ? 1 : 0, data, cal_market_date(), message);
+    log_append_entry(log_reports, with_data ? 1 : 0, data, settings.market_date, message);
     return 0;
 }
 

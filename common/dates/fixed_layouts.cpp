@@ -110,6 +110,12 @@ const char* date_to_text_fmt(int format, DayNumber day) {
 
 DayNumber date_from_text_fmt(int format, const char* text) {
     if (format == -1) {
+        // A text that has its century keeps it: the first layout, which the normalising writes, holds only two
+        // digits of the year.
+        for (int wide = 3; wide < layout_count; ++wide) {
+            const DayNumber day = date_from_text_fmt(wide, text);
+            if (std::strcmp(date_to_text_fmt(wide, day), text) == 0) return day;
+        }
         // The caller's text stays as it is: the normalising works on a copy of at most 24 characters.
         char copy[25];
         std::snprintf(copy, sizeof copy, "%s", text);

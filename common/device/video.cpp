@@ -45,19 +45,10 @@ void scr_set_video_mode(int bios_mode) {
 }
 
 int scr_set_screen_mode(int screen_mode, int palette, int background) {
-    switch (screen_mode) {
-        case 0:
-            scr_set_video_mode(3);
-            break;
-        case 1:
-            scr_set_video_mode(4);
-            break;
-        case 2:
-            scr_set_video_mode(6);
-            return 0;
-        default:
-            scr_set_video_mode(screen_mode);
-    }
+    const int bios_mode = screen_mode == 0 ? 3 : screen_mode == 1 ? 4 : screen_mode == 2 ? 6 : screen_mode;
+    scr_set_video_mode(bios_mode);
+    // The two-colour mode gets neither a background nor a palette.
+    if (bios_mode == 6) return 0;
     IntRegs r = video(0x0B);
     r.bh = 0, r.bl = static_cast<int16_t>(background);
     sys_interrupt(0x10, r, r);

@@ -103,7 +103,9 @@ struct Editor {
         }
         if (code < 32 || code > 126) return false;
         char c = static_cast<char>(code);
-        const int check = fld_check_char(field, field.type, c, core.pos, core.text);
+        // The mask's own punctuation, typed for the user, is taken whatever the picture letter there says.
+        const bool mask_punct = core.masked && core.punct_at(core.pos) && c == core.mask[core.pos];
+        const int check = mask_punct ? 0 : fld_check_char(field, field.type, c, core.pos, core.text);
         if (check == 1) {
             sys_beep();
             return false;

@@ -47,7 +47,8 @@ int file_check_open(int handle, const char* path, int tolerate_missing) {
     return 1;
 }
 
-// The error number stays as the open left it.
+// The error number stays as the open left it. A stream that did not open is reported by its DOS error, as a
+// handle is, so that only a missing file reads "File or path name not found."
 int file_check_fopen(DosStream* stream, const char* path, int tolerate_missing) {
     if (!stream) {
         if (dos_errno == dos_error::not_found && tolerate_missing) return -1;

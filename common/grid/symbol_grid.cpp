@@ -75,7 +75,7 @@ struct Grid {
 
 }  // namespace
 
-void scr_edit_symbol_grid(const SymbolGridLayout& layout, char* entries) {
+int scr_edit_symbol_grid(const SymbolGridLayout& layout, char* entries) {
     const Grid grid{layout, entries};
     for (int i = 0; i < grid.count() && !grid.empty(i); ++i) grid.draw(i);
     int current = grid.first_empty();
@@ -111,9 +111,9 @@ void scr_edit_symbol_grid(const SymbolGridLayout& layout, char* entries) {
             }
             continue;
         }
-        if (code == key::esc) return;
+        if (code == key::esc) return 1;
         if (!*text) {
-            if (!was_filled) return;
+            if (!was_filled) return 0;
             continue;
         }
         if (!layout.valid(text)) {
@@ -126,6 +126,6 @@ void scr_edit_symbol_grid(const SymbolGridLayout& layout, char* entries) {
         }
         txt_copy_max(text, grid.entry(current), layout.entry_size - 1, layout.entry_size);
         grid.draw(current);
-        if (++current == grid.count()) return;
+        if (++current == grid.count()) return 0;
     }
 }

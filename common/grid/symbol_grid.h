@@ -19,5 +19,5 @@ struct SymbolGridLayout {
 };
 
 // Edits rows x columns entries of entry_size bytes each; an empty entry ends the list. Ends on Esc, on Enter
-// with an empty field at an empty entry, or after the last cell was stored.
-void scr_edit_symbol_grid(const SymbolGridLayout& layout, char* entries);
+// with an empty field at an empty entry, or after the last cell was stored: 1 when Esc ended it, else 0.
+int scr_edit_symbol_grid(const SymbolGridLayout& layout, char* entries);

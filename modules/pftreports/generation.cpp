@@ -151,8 +151,9 @@ bool write_position_rows(Generation& g, const char* account, const char* key, co
 
     char tranches[4][pr::buffer_size] = {};
     char summary[pr::buffer_size] = {};
-    pft_read_position_tranches(1, key, tranches, summary);
     const bool combined = key[4] == position_key::combined;
+    // A single position has no tranches to find.
+    if (combined) pft_read_position_tranches(1, key, tranches, summary);
     const std::string ticker = record_text(position, pr::ticker, 9);
     const std::string summary_ticker = record_text(summary, pr::ticker, 9);
     const double cost = position_double(position, pr::cost), profit = position_double(position, pr::profit);
@@ -209,10 +210,12 @@ void write_account_positions(Generation& g, const char* account, int transaction
         if (tranche != position_key::single && tranche != position_key::combined) continue;
         if (!write_position_rows(g, account, key, position)) g.failed = true;
         pft_generation_next_line(&g.row);
-        // The tranche reads moved the file: find the position again so that the walk goes on after it.
-        char again[60];
-        std::snprintf(again, sizeof again, "%s", key);
-        pft_get_position(1, again, position);
+        if (tranche == position_key::combined) {
+            // The tranche reads moved the file: find the position again so that the walk goes on after it.
+            char again[60];
+            std::snprintf(again, sizeof again, "%s", key);
+            pft_get_position(1, again, position);
+        }
     }
     pft_close_account(1);
 }
@@ -252,7 +255,10 @@ void pft_show_generation_window() {
     scr_draw_box(1, 23, 0, 79, frame_mixed, frame_fg, frame_bg, frame_fg, " Generating Didedi Dovavor Reports ");
     scr_draw_separator(3, 0, 79, frame_fg, frame_bg);
     for (const int col : {first_divider, second_divider}) {
-        scr_print_at(1, col, frame_fg, frame_bg, "\xD1");
+        // The title may run across a divider's column: the title stays whole.
+        unsigned char top[2];
+        scr_read_video(1, (1 * 80 + col) * 2, top);
+        if (top[0] == 0xCD) scr_print_at(1, col, frame_fg, frame_bg, "\xD1");
         scr_print_at(3, col, frame_fg, frame_bg, "\xC5");
         scr_print_at(23, col, frame_fg, frame_bg, "\xCF");
         scr_print_at(2, col, frame_fg, frame_bg, "\xB3");

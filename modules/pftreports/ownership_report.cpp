@@ -7,7 +7,7 @@
 
 #include "common/bundle/bundle.h"
 #include "common/device/device.h"
-#include "common/fields/fields.h"
+#include "common/grid/symbol_grid.h"
 #include "common/help/help.h"
 #include "common/reports/reports.h"
 #include "common/screen/screen.h"
@@ -23,7 +23,8 @@ constexpr int page_duplicate = 33, page_symbol_help = 32;
 constexpr char keys_text[] = "Press Up/Down Arrow, PgUp, PgDn, P to print or ESC to exit.";
 constexpr PageHeading heading{"ZEQ  Varentis", 31, "Ownership Report", 32, 35, 2};
 
-using SymbolTable = std::array<std::string, symbol_count>;
+constexpr int symbol_size = 10;
+using SymbolTable = std::array<std::array<char, symbol_size>, symbol_count>;
 
 enum LineType { symbol_line = 1, heading_line = 2, account_line = 3, ticker_line = 4, empty_line = 5 };
 struct OwnershipLine {
@@ -32,114 +33,39 @@ struct OwnershipLine {
     int32_t account_record = -1;
 };
 
-int grid_row(int entry) {
-    return entry / grid_cols + 6;
-}
-int grid_col(int entry) {
-    return entry % grid_cols * 11 + 13;
-}
-
-void show_entries(const SymbolTable& symbols) {
-    for (int i = 0; i < symbol_count; ++i) {
-        scr_blank_cells(grid_row(i), grid_col(i), 8);
-        scr_print_at(grid_row(i), grid_col(i), report_fg(), report_bg(), symbols[size_t(i)].c_str());
-    }
-}
-
-// A cursor move by an extended key: the entry it lands on, or -1 for no move.
-int moved_entry(int code, int entry, const SymbolTable& symbols) {
-    const int row = entry / grid_cols, col = entry % grid_cols;
-    switch (code) {
-        case key::left:
-            if (col > 0) return entry - 1;
-            return row > 0 ? entry - 1 : -1;
-        case key::right:
-            if (col < grid_cols - 1) return entry + 1;
-            return row < grid_rows - 1 ? entry + 1 : -1;
-        case key::up:
-            return row > 0 ? entry - grid_cols : -1;
-        case key::down:
-            return row < grid_rows - 1 ? entry + grid_cols : -1;
-        case key::home:
-        case key::ctrl_home:
-            return 0;
-        case key::end:
-        case key::ctrl_end: {
-            int last = entry;
-            while (last + 1 < symbol_count && !symbols[size_t(last + 1)].empty()) ++last;
-            return last;
-        }
-        default:
-            return -1;
-    }
+bool any_symbol(const char*) {
+    return true;
 }
 
 // The symbol prompt: true when it was left with Esc.
-bool ownership_prompt(SymbolTable& symbols) {
+bool pft_ownership_prompt(SymbolTable& symbols) {
     scr_clear();
     scr_cursor_shape(1, 0, 0);
     scr_draw_box(4, 17, 11, 66, frame_mixed, frame_fg(), frame_bg(), frame_fg(), " Didedi Dovavor - Ownership Report ");
-    FieldDesc field;
-    field.width = 9;
-    field.type = field_ticker;
-    field.help_page = page_symbol_help;
-    field.prompt = "Enter the ticker or option symbol, or Esc..";
-    scr_fields_alloc(&field, 1);
-    int entry = 0;
-    bool escaped = false;
-    for (bool done = false; !done;) {
-        field.row = grid_row(entry);
-        field.col = grid_col(entry);
-        std::memset(field.initial, 0, size_t(field.width));
-        std::strncpy(field.initial, symbols[size_t(entry)].c_str(), size_t(field.width - 1));
-        int code = 0;
-        int extended = scr_edit_field(field, code);
-        std::string text = field.result;
-        text.erase(text.find_last_not_of(" ") + 1);
-        if (text.empty() && !symbols[size_t(entry)].empty()) {
-            extended = 0;
-            code = key::ctrl_backspace;  // the plain key 127: delete the entry
-        }
-        if (extended) {
-            const int target = moved_entry(code, entry, symbols);
-            if (target >= 0 && target != entry && symbols[size_t(target)].empty())
-                sys_beep();
-            else if (target >= 0)
-                entry = target;
-            continue;
-        }
-        if (code == key::esc) {
-            escaped = true;
-            break;
-        }
-        if (code == key::ctrl_backspace) {
-            for (int i = entry; i + 1 < symbol_count; ++i) symbols[size_t(i)] = symbols[size_t(i + 1)];
-            symbols[symbol_count - 1].clear();
-            show_entries(symbols);
-            continue;
-        }
-        if (text.empty()) break;
-        bool duplicate = false;
-        for (int i = 0; i < symbol_count; ++i)
-            if (i != entry && symbols[size_t(i)] == text) duplicate = true;
-        if (duplicate) {
-            help_show_page(page_duplicate);
-            continue;
-        }
-        symbols[size_t(entry)] = text;
-        if (entry == symbol_count - 1) done = true;
-        entry = (entry + 1) % symbol_count;
-    }
-    scr_fields_free(&field, 1);
-    return escaped;
+    const SymbolGridLayout layout{.rows = grid_rows,
+                                  .columns = grid_cols,
+                                  .top_row = 6,
+                                  .left_col = 13,
+                                  .column_step = 11,
+                                  .cell_width = 8,
+                                  .field_width = 9,
+                                  .help_page = page_symbol_help,
+                                  .prompt = "Enter the ticker or option symbol, or Esc..",
+                                  .entry_size = symbol_size,
+                                  .valid = any_symbol,
+                                  .not_found_message = 0,
+                                  .duplicate_message = page_duplicate,
+                                  .fg = 216,
+                                  .bg = 217};
+    return scr_edit_symbol_grid(layout, symbols[0].data()) == 1;
 }
 
 struct Orders {
     int account_table, transaction_table, ticker_order, owner_order;
 };
 
-void add_line(std::vector<OwnershipLine>& lines, const Orders& o, LineType type, const std::string& text,
-              const std::string& account = "") {
+void pft_add_ownership_line(std::vector<OwnershipLine>& lines, const Orders& o, LineType type, const std::string& text,
+                            const std::string& account = "") {
     OwnershipLine line{type, text, -1};
     if (type == account_line) line.account_record = find_account_record(o.account_table, account);
     lines.push_back(line);
@@ -155,13 +81,13 @@ void add_symbol_lines(std::vector<OwnershipLine>& lines, const Orders& o, const 
     if ((found != 0 && found != 1) || field_trimmed(t.ticker) != symbol) return;
     std::string current = row_account();
     if (!lines.empty()) {
-        add_line(lines, o, empty_line, "");
-        add_line(lines, o, empty_line, "");
+        pft_add_ownership_line(lines, o, empty_line, "");
+        pft_add_ownership_line(lines, o, empty_line, "");
     }
-    add_line(lines, o, symbol_line, symbol);
-    add_line(lines, o, empty_line, "");
-    add_line(lines, o, heading_line, "");
-    add_line(lines, o, account_line, symbol, current);
+    pft_add_ownership_line(lines, o, symbol_line, symbol);
+    pft_add_ownership_line(lines, o, empty_line, "");
+    pft_add_ownership_line(lines, o, heading_line, "");
+    pft_add_ownership_line(lines, o, account_line, symbol, current);
     const char issue = field_text(t.issue)[0];
     const bool owns_tranches = issue == 'X' || issue == 'S' || issue == 'U';
     dbf_select(o.transaction_table);
@@ -169,7 +95,7 @@ void add_symbol_lines(std::vector<OwnershipLine>& lines, const Orders& o, const 
         if (field_trimmed(t.ticker) != symbol) break;
         if (row_account() == current) continue;
         current = row_account();
-        add_line(lines, o, account_line, symbol, current);
+        pft_add_ownership_line(lines, o, account_line, symbol, current);
         dbf_select(o.transaction_table);
     }
     if (!owns_tranches) return;
@@ -183,9 +109,9 @@ void add_symbol_lines(std::vector<OwnershipLine>& lines, const Orders& o, const 
         if ((kind == 'B' || kind == 'S') && field_text(t.issue)[0] == ' ') {
             if (row_account() != current) {
                 current = row_account();
-                add_line(lines, o, account_line, field_trimmed(t.ticker), current);
+                pft_add_ownership_line(lines, o, account_line, field_trimmed(t.ticker), current);
             } else {
-                add_line(lines, o, ticker_line, field_trimmed(t.ticker));
+                pft_add_ownership_line(lines, o, ticker_line, field_trimmed(t.ticker));
             }
             dbf_select(o.transaction_table);
         }
@@ -193,14 +119,16 @@ void add_symbol_lines(std::vector<OwnershipLine>& lines, const Orders& o, const 
     }
 }
 
-std::vector<OwnershipLine> ownership_lines(const SymbolTable& symbols, const Orders& o) {
+std::vector<OwnershipLine> pft_build_ownership_lines(const SymbolTable& symbols, const Orders& o) {
     std::vector<OwnershipLine> lines;
-    for (const std::string& symbol : symbols)
-        if (!symbol.empty()) add_symbol_lines(lines, o, symbol);
+    for (const auto& entry : symbols) {
+        if (!entry[0]) break;
+        add_symbol_lines(lines, o, entry.data());
+    }
     return lines;
 }
 
-void put_ownership_line(const LineOut& out, const OwnershipLine& line, int account_table) {
+void pft_show_ownership_line(const LineOut& out, const OwnershipLine& line, int account_table) {
     switch (line.type) {
         case symbol_line:
             out.put(3, "SYMBOL - " + line.text);
@@ -228,7 +156,7 @@ void put_ownership_line(const LineOut& out, const OwnershipLine& line, int accou
     out.end();
 }
 
-void print_ownership(const std::vector<OwnershipLine>& lines, int account_table, const std::string& date) {
+void pft_print_ownership_report(const std::vector<OwnershipLine>& lines, int account_table, const std::string& date) {
     ReportPrintout job(" Didedi Dovavor - Ownership Report ");
     if (!job.ready()) return;
     int page = 1;
@@ -242,7 +170,7 @@ void print_ownership(const std::vector<OwnershipLine>& lines, int account_table,
     for (size_t i = 0; i < lines.size(); ++i) {
         OwnershipLine shown = lines[i];
         if (shown.type == symbol_line && line > 53) next_page();
-        put_ownership_line(LineOut{.print = true}, shown, account_table);
+        pft_show_ownership_line(LineOut{.print = true}, shown, account_table);
         if (shown.type == symbol_line) symbol_text = "SYMBOL - " + shown.text;
         if (shown.account_record >= 0) account_record = shown.account_record;
         ++line;
@@ -261,7 +189,7 @@ void print_ownership(const std::vector<OwnershipLine>& lines, int account_table,
                 OwnershipLine continued = lines[i + 1];
                 continued.type = account_line;
                 continued.account_record = account_record;
-                put_ownership_line(LineOut{.print = true}, continued, account_table);
+                pft_show_ownership_line(LineOut{.print = true}, continued, account_table);
                 ++line;
                 ++i;
             }
@@ -271,13 +199,13 @@ void print_ownership(const std::vector<OwnershipLine>& lines, int account_table,
     }
 }
 
-void browse_ownership(const std::vector<OwnershipLine>& lines, int account_table, const std::string& date) {
+void pft_ownership_browse(const std::vector<OwnershipLine>& lines, int account_table, const std::string& date) {
     show_report_frame(" Ownership Report for " + date + " ");
     scr_draw_separator(3, 0, 79, frame_fg(), frame_bg());
     ScrollArea area{.first_row = 4, .rows = 19, .count = int(lines.size())};
     auto show = [&] {
         scroll_show(area, [&](int line, int row) {
-            put_ownership_line(LineOut{.row = row}, lines[size_t(line)], account_table);
+            pft_show_ownership_line(LineOut{.row = row}, lines[size_t(line)], account_table);
         });
     };
     show();
@@ -292,7 +220,7 @@ void browse_ownership(const std::vector<OwnershipLine>& lines, int account_table
         }
         if (scrolled == ScrollResult::other && !extended) {
             if (code == 'P' || code == 'p' || code == key::ctrl_p) {
-                print_ownership(lines, account_table, date);
+                pft_print_ownership_report(lines, account_table, date);
                 return;
             }
             if (code == key::esc) return;
@@ -323,8 +251,9 @@ int pft_ownership_report(int account_table, int transaction_table) {
         *open.number = ndx_open(path);
         if (file_check_table_open(*open.number, path.c_str())) return -1;
     }
-    SymbolTable symbols;
-    if (!ownership_prompt(symbols)) browse_ownership(ownership_lines(symbols, o), account_table, date);
+    SymbolTable symbols{};
+    if (!pft_ownership_prompt(symbols))
+        pft_ownership_browse(pft_build_ownership_lines(symbols, o), account_table, date);
     scr_cursor_shape(0, 12, 13);
     return 0;
 }

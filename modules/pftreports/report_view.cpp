@@ -76,7 +76,7 @@ std::string price_text(double value, char display) {
     char text[number_text_size];
     const char type[2] = {display, 0};
     txt_format_number(value, type, text, 11);
-    return right_justified(text, 11);
+    return text;
 }
 
 // The screen -----------------------------------------------------------------------------------------------------
@@ -192,7 +192,7 @@ void put_account(const LineOut& out, int account_col) {
     out.put(account_col + 35, field_text(a.broker));
 }
 
-int print_account_heading(const char* columns, bool continued) {
+int pft_print_account_heading(const char* columns, bool continued) {
     for (int i = 0; i < 3; ++i) print_empty_line();
     const LineOut out{.print = true};
     put_account(out, 3);
@@ -204,7 +204,7 @@ int print_account_heading(const char* columns, bool continued) {
     return 6;
 }
 
-int print_totals(bool portfolio, double cost, double profit) {
+int pft_print_totals(bool portfolio, double cost, double profit) {
     int lines = 2;
     if (portfolio) {
         print_empty_line();
@@ -235,7 +235,7 @@ bool print_account_groups(ReportPrintout& job, const std::vector<AccountGroup>& 
         dbf_go(group.account_record);
         new_page_if_full(5);
         if (state.line == 0) state.line = job.page_heading(*spec.heading, state.page, report_date);
-        state.line += print_account_heading(spec.columns, false);
+        state.line += pft_print_account_heading(spec.columns, false);
         dbf_select(transaction_table);
         for (size_t r = 0; r < group.rows.size(); ++r) {
             dbf_go(group.rows[r]);
@@ -247,14 +247,14 @@ bool print_account_groups(ReportPrintout& job, const std::vector<AccountGroup>& 
                 ++state.page;
                 state.line = job.page_heading(*spec.heading, state.page, report_date);
                 dbf_select(account_table);
-                state.line += print_account_heading(spec.columns, true);
+                state.line += pft_print_account_heading(spec.columns, true);
                 dbf_select(transaction_table);
             }
         }
         if (spec.totals) {
             dbf_select(account_table);
-            state.line += print_totals(false, dbf_field_double(report_fields.account.tot_cost),
-                                       dbf_field_double(report_fields.account.tot_pft));
+            state.line += pft_print_totals(false, dbf_field_double(report_fields.account.tot_cost),
+                                           dbf_field_double(report_fields.account.tot_pft));
         }
         if (spec.page_break && g + 1 < groups.size()) state.line = page_lines;
     }

@@ -29,7 +29,7 @@ std::string field_text(DbFieldRef field);     // as stored, blank padded
 std::string field_trimmed(DbFieldRef field);  // without trailing blanks
 std::string right_justified(std::string text, int width);
 std::string money_text(double value);                // display type D, 10 wide
-std::string price_text(double value, char display);  // by the display letter, 11 wide
+std::string price_text(double value, char display);  // by the display letter, at most 11 wide, not padded
 
 // The screen ---------------------------------------------------------------------------------------------------
 
@@ -98,7 +98,7 @@ struct AccountGroup {
 };
 // The account heading of the printouts: three empty lines, the account (and "(continued)"), an empty line and
 // the column heading; 6 lines.
-int print_account_heading(const char* columns, bool continued);
+int pft_print_account_heading(const char* columns, bool continued);
 // Shows the account row's id, name and broker on a line.
 void put_account(const LineOut& out, int account_col);
 
@@ -118,7 +118,7 @@ bool print_account_groups(ReportPrintout& job, const std::vector<AccountGroup>& 
                           const std::string& report_date, int account_table, int transaction_table, PrintState& state);
 // The totals lines: "PORTFOLIO TOTAL" (portfolio) or "Account Total" with cost and profit; 2 lines (4 with the
 // empty lines in front of the portfolio's).
-int print_totals(bool portfolio, double cost, double profit);
+int pft_print_totals(bool portfolio, double cost, double profit);
 
 // How far a walk through a table may go: a table's rows, once. Guards against an index that loops.
 int32_t walk_limit();

@@ -24,7 +24,7 @@ struct Summary {
 };
 
 // One transaction row on a line of the screen or the printout.
-void put_status_row(const LineOut& out) {
+void pft_show_status_row(const LineOut& out) {
     const auto& t = report_fields.trx;
     const RowClass c = row_class();
     const bool combined = c == RowClass::combined;
@@ -43,7 +43,7 @@ void put_status_row(const LineOut& out) {
     out.end();
 }
 
-void show_status_frame(const Summary& s) {
+void pft_show_status_frame(const Summary& s) {
     show_report_frame(" Didedi Dovavor Portfolio for " + s.date + " ");
     scr_print_at(5, 3, report_fg(), report_bg(), columns);
     for (const int row : {6, 19, 21}) scr_draw_separator(row, 0, 79, frame_fg(), frame_bg());
@@ -54,7 +54,8 @@ void show_status_frame(const Summary& s) {
 }
 
 // One account's page: its heading, its totals and the rows from the page's top.
-void show_account_page(const AccountGroup& group, const ScrollArea& area, int account_table, int transaction_table) {
+void pft_show_account_page(const AccountGroup& group, const ScrollArea& area, int account_table,
+                           int transaction_table) {
     const auto& a = report_fields.account;
     dbf_select(account_table);
     dbf_go(group.account_record);
@@ -66,11 +67,11 @@ void show_account_page(const AccountGroup& group, const ScrollArea& area, int ac
     dbf_select(transaction_table);
     scroll_show(area, [&](int line, int row) {
         dbf_go(group.rows[static_cast<size_t>(line)]);
-        put_status_row(LineOut{.row = row});
+        pft_show_status_row(LineOut{.row = row});
     });
 }
 
-int print_status(int account_table, int transaction_table, const Summary& s) {
+int pft_print_status_report(int account_table, int transaction_table, const Summary& s) {
     ReportPrintout job(" Print Didedi Dovavor Report ");
     if (!job.ready()) return 0;
     char page_break[control_line_size];
@@ -78,7 +79,7 @@ int print_status(int account_table, int transaction_table, const Summary& s) {
     const bool break_per_account = !missing && page_break[0] != 'N';
     if (pft_tables_at_top(account_table, transaction_table) < 0) return 0;
     const std::vector<AccountGroup> groups = status_groups(account_table, transaction_table);
-    const GroupPrint spec{&heading, columns, put_status_row, true, break_per_account};
+    const GroupPrint spec{&heading, columns, pft_show_status_row, true, break_per_account};
     PrintState state;
     if (print_account_groups(job, groups, spec, s.date, account_table, transaction_table, state)) return 1;
     if (break_per_account || state.line == 0) {
@@ -88,11 +89,11 @@ int print_status(int account_table, int transaction_table, const Summary& s) {
         }
         state.line = job.page_heading(heading, state.page, s.date);
     }
-    print_totals(true, s.cost, s.profit);
+    pft_print_totals(true, s.cost, s.profit);
     return 0;
 }
 
-int browse_status(int account_table, int transaction_table, const Summary& s, bool& regenerate) {
+int pft_status_browse(int account_table, int transaction_table, const Summary& s, bool& regenerate) {
     if (pft_tables_at_top(account_table, transaction_table) != 0) return 0;
     const std::vector<AccountGroup> groups = status_groups(account_table, transaction_table);
     if (groups.empty()) return 0;
@@ -100,8 +101,8 @@ int browse_status(int account_table, int transaction_table, const Summary& s, bo
     for (size_t i = 0; i < groups.size(); ++i)
         pages[i] = ScrollArea{.first_row = first_row, .rows = rows_shown, .count = int(groups[i].rows.size())};
     size_t page = 0;
-    show_status_frame(s);
-    show_account_page(groups[page], pages[page], account_table, transaction_table);
+    pft_show_status_frame(s);
+    pft_show_account_page(groups[page], pages[page], account_table, transaction_table);
     show_key_line(keys_text);
     for (;;) {
         int code = 0;
@@ -119,7 +120,7 @@ int browse_status(int account_table, int transaction_table, const Summary& s, bo
             }
         } else if (scrolled == ScrollResult::other) {
             if (code == 'P' || code == 'p' || code == key::ctrl_p) {
-                print_status(account_table, transaction_table, s);
+                pft_print_status_report(account_table, transaction_table, s);
                 return 1;
             }
             if (code == 'G' || code == 'g') {
@@ -134,7 +135,7 @@ int browse_status(int account_table, int transaction_table, const Summary& s, bo
             continue;
         }
         page = next;
-        show_account_page(groups[page], pages[page], account_table, transaction_table);
+        pft_show_account_page(groups[page], pages[page], account_table, transaction_table);
     }
 }
 
@@ -183,10 +184,10 @@ int run_account_report(int interactive, int account_table, int transaction_table
 
 int pft_status_report(int interactive, int account_table, int transaction_table, int16_t* regenerated) {
     auto browse = [](int a, int t, const std::string& date, double cost, double profit, bool& regenerate) {
-        return browse_status(a, t, Summary{date, cost, profit}, regenerate);
+        return pft_status_browse(a, t, Summary{date, cost, profit}, regenerate);
     };
     auto print = [](int a, int t, const std::string& date, double cost, double profit) {
-        return print_status(a, t, Summary{date, cost, profit});
+        return pft_print_status_report(a, t, Summary{date, cost, profit});
     };
     return run_account_report(interactive, account_table, transaction_table, regenerated,
                               report_file::transaction_index, 849, browse, print);

@@ -39,7 +39,7 @@ std::string stop_type_text() {
     }
 }
 
-void put_stop_loss_row(const LineOut& out) {
+void pft_show_stop_loss_row(const LineOut& out) {
     const auto& t = report_fields.trx;
     const RowClass c = row_class();
     const bool combined = c == RowClass::combined;
@@ -57,7 +57,7 @@ void put_stop_loss_row(const LineOut& out) {
     out.end();
 }
 
-std::vector<StopLossLine> stop_loss_lines(const std::vector<AccountGroup>& groups) {
+std::vector<StopLossLine> pft_build_stop_loss_lines(const std::vector<AccountGroup>& groups) {
     std::vector<StopLossLine> lines;
     for (const AccountGroup& group : groups) {
         if (!lines.empty())
@@ -70,7 +70,7 @@ std::vector<StopLossLine> stop_loss_lines(const std::vector<AccountGroup>& group
     return lines;
 }
 
-void show_line(const StopLossLine& line, int row, int account_table, int transaction_table) {
+void pft_show_stop_loss_line(const StopLossLine& line, int row, int account_table, int transaction_table) {
     const LineOut out{.row = row};
     switch (line.type) {
         case heading_line:
@@ -84,33 +84,33 @@ void show_line(const StopLossLine& line, int row, int account_table, int transac
         case transaction_line:
             dbf_select(transaction_table);
             dbf_go(line.record);
-            put_stop_loss_row(out);
+            pft_show_stop_loss_row(out);
             break;
         default:
             break;
     }
 }
 
-int print_stop_loss(int account_table, int transaction_table, const std::string& date, double, double) {
+int pft_print_stop_loss_report(int account_table, int transaction_table, const std::string& date, double, double) {
     ReportPrintout job(" Print Stop Loss Report ");
     if (!job.ready()) return 0;
     if (pft_seek_first_sell(account_table, transaction_table) != 0) return 0;
     const std::vector<AccountGroup> groups = sell_groups(account_table, transaction_table);
-    const GroupPrint spec{&heading, columns, put_stop_loss_row, false, false};
+    const GroupPrint spec{&heading, columns, pft_show_stop_loss_row, false, false};
     PrintState state;
     return print_account_groups(job, groups, spec, date, account_table, transaction_table, state) ? 1 : 0;
 }
 
-int browse_stop_loss(int account_table, int transaction_table, const std::string& date, double, double,
-                     bool& regenerate) {
+int pft_stop_loss_browse(int account_table, int transaction_table, const std::string& date, double, double,
+                         bool& regenerate) {
     if (pft_seek_first_sell(account_table, transaction_table) != 0) return 0;
-    const std::vector<StopLossLine> lines = stop_loss_lines(sell_groups(account_table, transaction_table));
+    const std::vector<StopLossLine> lines = pft_build_stop_loss_lines(sell_groups(account_table, transaction_table));
     show_report_frame(" Stop Loss Report for " + date + " ");
     scr_draw_separator(3, 0, 79, frame_fg(), frame_bg());
     ScrollArea area{.first_row = 4, .rows = 19, .count = int(lines.size())};
     auto show = [&] {
         scroll_show(area, [&](int line, int row) {
-            show_line(lines[static_cast<size_t>(line)], row, account_table, transaction_table);
+            pft_show_stop_loss_line(lines[static_cast<size_t>(line)], row, account_table, transaction_table);
         });
     };
     show();
@@ -125,7 +125,7 @@ int browse_stop_loss(int account_table, int transaction_table, const std::string
         }
         if (scrolled == ScrollResult::other && !extended) {
             if (code == 'P' || code == 'p' || code == key::ctrl_p) {
-                print_stop_loss(account_table, transaction_table, date, 0, 0);
+                pft_print_stop_loss_report(account_table, transaction_table, date, 0, 0);
                 return 1;
             }
             if (code == 'G' || code == 'g') {
@@ -157,5 +157,5 @@ int pft_seek_first_sell(int account_table, int transaction_table) {
 
 int pft_stop_loss_report(int interactive, int account_table, int transaction_table, int16_t* regenerated) {
     return run_account_report(interactive, account_table, transaction_table, regenerated, report_file::sell_index, 850,
-                              browse_stop_loss, print_stop_loss);
+                              pft_stop_loss_browse, pft_print_stop_loss_report);
 }

@@ -150,28 +150,28 @@ void scroll(bool down, int lines, uint8_t attr, int top, int left, int bottom, i
     const int height = bottom - top + 1;
     if (lines == 0 || lines > height) lines = height;
     if (vm.layout != VideoLayout::text) {
-        // Graphics: blank the cells by drawing full-block background; moving lines is not needed by any screen.
+        // Graphics: the cells are filled with the colour of the new lines; moving lines is not needed by any screen.
         for (int r = top; r <= bottom; ++r)
-            for (int c = left; c <= right; ++c) draw_graphics_char(vm, r, c, ' ', 0);
+            for (int c = left; c <= right; ++c) draw_graphics_char(vm, r, c, 0xDB, attr & 0x7F);
         pc_touch_screen();
         return;
     }
-    const uint16_t seg = pc_text_segment();
-    const uint16_t base = page_offset(M().bda[bda::active_page]);
-    auto cell = [&](int r, int c) { return static_cast<uint16_t>(base + (r * cols + c) * 2); };
-    auto copy_row = [&](int to, int from) {
-        for (int c = left; c <= right; ++c) pc_poke_word(seg, cell(to, c), pc_peek_word(seg, cell(from, c)));
-    };
+    // Text: whole rows of cells move at once in video memory.
+    uint8_t* page = M().low_video + (pc_text_segment() == 0xB000 ? 0 : 0x8000) + page_offset(M().bda[bda::active_page]);
+    const size_t span = static_cast<size_t>(right - left + 1) * 2;
+    auto row_at = [&](int r) { return page + (static_cast<size_t>(r) * cols + left) * 2; };
     auto blank_row = [&](int r) {
-        for (int c = left; c <= right; ++c) pc_poke_word(seg, cell(r, c), static_cast<uint16_t>(' ' | (attr << 8)));
+        uint8_t* cell = row_at(r);
+        for (size_t i = 0; i < span; i += 2) cell[i] = ' ', cell[i + 1] = attr;
     };
     if (!down) {
-        for (int r = top; r <= bottom - lines; ++r) copy_row(r, r + lines);
+        for (int r = top; r <= bottom - lines; ++r) std::memmove(row_at(r), row_at(r + lines), span);
         for (int r = bottom - lines + 1; r <= bottom; ++r) blank_row(r);
     } else {
-        for (int r = bottom; r >= top + lines; --r) copy_row(r, r - lines);
+        for (int r = bottom; r >= top + lines; --r) std::memmove(row_at(r), row_at(r - lines), span);
         for (int r = top; r < top + lines; ++r) blank_row(r);
     }
+    pc_touch_screen();
 }
 
 void teletype(uint8_t ch, uint8_t colour) {

@@ -81,25 +81,52 @@ int lots_worth(double amount, double price) {
     return std::max(100, static_cast<int>(amount / price / 100 + 0.5) * 100);
 }
 
-// An option position: a made-up premium of intrinsic value and a little time value on the underlying's close.
-SamplePosition option_in(const SampleTicker& underlying, const std::string& symbol, char issue, bool call, int days_ago,
-                         int contracts) {
-    SamplePosition p = position_in(underlying, 'L', 'F', days_ago, contracts);
-    p.issue = issue;
-    p.ticker = symbol;
+// An option position in a series of the underlying's option file, of the second expiry month, bought at the
+// middle of the bid and ask.
+bool option_in(const SampleWorld& world, const std::string& underlying, bool call, int days_ago, int contracts,
+               SamplePosition& out) {
+    const SampleOptionFile* file = nullptr;
+    for (const auto& f : world.options)
+        if (f.underlying == underlying) file = &f;
+    if (!file || file->series.empty()) return false;
+    const int last = static_cast<int>(world.days.size()) - 1;
+    const int opened = std::max(file->first_day, last - days_ago);
+    const int at = opened - file->first_day;
+    const SampleOptionSeries* best = nullptr;
+    double best_distance = 1e30;
+    // The series come month by month: the second month is that of the first series whose month differs.
+    int month = file->series.front().month;
+    for (const auto& s : file->series)
+        if (s.month != file->series.front().month) {
+            month = s.month;
+            break;
+        }
+    for (const auto& s : file->series) {
+        if (s.call != call || s.month != month || s.quotes[at].ask <= 0) continue;
+        // The series whose premium was nearest 2 1/2 when the position was opened.
+        const double distance = std::fabs((s.quotes[at].bid + s.quotes[at].ask) / 2 - 2.5);
+        if (distance < best_distance) best = &s, best_distance = distance;
+    }
+    if (!best) return false;
+    const auto middle = [](const SampleOptionQuote& q) { return std::floor((q.bid + q.ask) / 2 * 32 + 0.5) / 32; };
+    SamplePosition p;
+    p.kind = 'L';
+    p.issue = underlying == "SPX" ? 'I' : 'E';
+    p.stop_type = 'F';
+    p.ticker = best->symbol;
+    p.quantity = contracts;
     p.multiplier = 100;
-    const double strike = std::floor(p.entry / 5 + 0.5) * 5;
-    const auto premium = [&](double price, double months) {
-        const double intrinsic = std::max(0.0, call ? price - strike : strike - price);
-        return std::floor((intrinsic + 0.03 * price * std::sqrt(months / 12)) * 32 + 0.5) / 32;
-    };
-    const double s_entry = p.entry, s_now = p.current;
-    p.entry = premium(s_entry, 6);
-    p.current = premium(s_now, std::max(0.5, 6 - days_ago / 21.0));
-    p.highest = std::max(p.entry, p.current);
-    p.lowest = std::min(p.entry, p.current);
+    p.opened = opened;
+    p.entry = middle(best->quotes[at]);
+    p.current = middle(best->quotes.back());
+    p.highest = p.lowest = p.entry;
+    for (size_t i = at; i < best->quotes.size(); ++i) {
+        p.highest = std::max(p.highest, middle(best->quotes[i]));
+        p.lowest = std::min(p.lowest, middle(best->quotes[i]));
+    }
     p.stop = std::floor(p.entry * 0.5 * 32) / 32;
-    return p;
+    out = p;
+    return true;
 }
 
 // A combined position of two tranches; its stops are bands of the combined value, held in the summary.
@@ -171,18 +198,17 @@ void sample_accounts(SampleWorld& world) {
     number(safe);
 
     SampleAccount options{"OPTN", "Options & Hedges", "Corliss Discount Clearing", 85, 50, 15, {}};
-    for (const auto& t : world.tickers)
-        if (t.option_flag == 'Y' && t.status == 'A' && t.bars.size() > 200) {
-            options.positions.push_back(option_in(t, t.option_code + "DG", 'E', true, 40, 5));
-            break;
-        }
-    options.positions.push_back(option_in(world.indexes[2], "SPZFM", 'I', false, 25, 3));
+    SamplePosition option;
+    if (!world.options.empty() && option_in(world, world.options.front().underlying, true, 40, 5, option))
+        options.positions.push_back(option);
+    if (option_in(world, "SPX", false, 25, 3, option)) options.positions.push_back(option);
     options.positions.push_back(position_in(pick(2), 'S', 'V', 45, 300));
     if (const SampleTicker* stock = find(world, "CLDW"); stock && stock->bars.size() > 200) {
-        SamplePosition shares = position_in(*stock, 'L', 'F', 70, 500);
-        SamplePosition calls = option_in(*stock, stock->option_code + "FK", 'E', true, 70, 5);
-        calls.kind = 'S';
-        options.positions.push_back(combined_of(shares, calls, 'B'));
+        SamplePosition shares = position_in(*stock, 'L', 'F', 50, 500);
+        if (SamplePosition calls; option_in(world, stock->symbol, true, 50, 5, calls)) {
+            calls.kind = 'S';
+            options.positions.push_back(combined_of(shares, calls, 'B'));
+        }
     }
     number(options);
 

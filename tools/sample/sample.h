@@ -62,6 +62,25 @@ struct SampleAccount {
     std::vector<SamplePosition> positions;
 };
 
+// One option series and its quotes, day by day over the option file's days.
+struct SampleOptionQuote {
+    double bid = 0, ask = 0;
+    int32_t volume = 0, open_interest = 0;
+};
+struct SampleOptionSeries {
+    std::string symbol;  // the root, the month letter (A-L calls, M-X puts) and a strike letter
+    int month = 1;       // of expiry, 1 to 12
+    bool call = true;
+    double strike = 0;
+    std::vector<SampleOptionQuote> quotes;  // by the option file's days
+};
+// The option prices of one underlying: DO_<code>.DAT in the option path.
+struct SampleOptionFile {
+    std::string code, underlying, root;
+    int first_day = 0;  // index into the trading days of the first day kept
+    std::vector<SampleOptionSeries> series;
+};
+
 struct SampleWorld {
     DayNumber market_date = 0;
     std::vector<DayNumber> days;  // every trading day, oldest first, the market date last
@@ -69,6 +88,7 @@ struct SampleWorld {
     std::vector<SampleTicker> indexes;  // INDU, NYA, SPX
     std::vector<SampleGroup> groups;
     std::vector<SampleBreadthDay> breadth;
+    std::vector<SampleOptionFile> options;
     std::vector<SampleAccount> accounts;
     std::vector<std::string> tags;
 };
@@ -82,6 +102,7 @@ void sample_trading_days(SampleWorld& world, int years);
 void sample_market(SampleWorld& world, std::vector<double>& market_moves);
 void sample_tickers(SampleWorld& world, int count, const std::vector<double>& market_moves);
 void sample_groups(SampleWorld& world);
+void sample_options(SampleWorld& world);
 void sample_accounts(SampleWorld& world);
 
 // The six data folders inside the sample folder, in the order of the settings page.
@@ -93,6 +114,7 @@ int sample_write_price_files(const SampleWorld& world);
 int sample_write_lists(const SampleWorld& world);
 int sample_write_market_breadth(const SampleWorld& world);
 int sample_write_portfolio(SampleWorld& world);
+int sample_write_option_files(const SampleWorld& world);
 int sample_write_tag_list(const SampleWorld& world);
 int sample_write_chart_parameters();
 int sample_write_market_parameters();

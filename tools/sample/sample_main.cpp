@@ -93,6 +93,7 @@ int write_world(SampleWorld& world) {
     if (sample_write_price_files(world)) return 1;
     if (sample_write_lists(world)) return 1;
     if (sample_write_market_breadth(world)) return 1;
+    if (sample_write_option_files(world)) return 1;
     if (sample_write_portfolio(world)) return 1;
     if (sample_write_chart_parameters()) return 1;
     if (sample_write_market_parameters()) return 1;
@@ -129,6 +130,7 @@ int sample_main(int argc, char** argv) {
     sample_market(world, market_moves);
     sample_tickers(world, args.tickers, market_moves);
     sample_groups(world);
+    sample_options(world);
     sample_accounts(world);
     if (write_world(world)) {
         std::fprintf(stderr, "krn-sample: the folder %s could not be written whole.\n", args.folder.c_str());

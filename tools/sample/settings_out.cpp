@@ -1,9 +1,5 @@
-// The settings page of the sample folder, ZEQPARMS.IDX (the six data folders under the root, EGA colour with the
-// legible default colours, the holidays of the market year and the market date), the indicator parameters TIC.PLT
-// and the tag list.
-#include <cstdio>
-
-#include "charts/series/tic_params.h"
+// The settings page of the sample folder, ZEQPARMS.IDX: the six data folders under the root, EGA colour with the
+// legible default colours, the holidays of the market year and the market date.
 #include "common/dates/calendar.h"
 #include "common/files/files.h"
 #include "common/records/records.h"
@@ -36,7 +32,8 @@ int sample_write_settings(const SampleWorld& world) {
     rec_put_text(page, settings_page::date_order, "MDY", 3);
     page[settings_page::date_delimiter] = '/';
     rec_put_text(page, settings_page::graphics_board.offset, "EGA", settings_page::graphics_board.width);
-    rec_put_text(page, settings_page::printer.offset, "OTH", settings_page::printer.width);
+    // The DeskJet gives the cleanest printed pages: a fine raster with the panel titles in the margin.
+    rec_put_text(page, settings_page::printer.offset, "HPD", settings_page::printer.width);
     page[settings_page::printer_check] = 'N';
     page[settings_page::storage_type] = 'D';
     page[settings_page::display_type] = 'D';
@@ -53,29 +50,4 @@ int sample_write_settings(const SampleWorld& world) {
     if (written || closed) return 1;
     // The rest of the sample is written with the settings the programs will read.
     return parm_sync(0);
-}
-
-int sample_write_tag_list(const SampleWorld& world) {
-    char path[96];
-    std::snprintf(path, sizeof path, "%sTAGLIST.LST", settings.ticker_path);
-    FileStream file{dos_fopen(path, "w")};
-    if (file_check_fopen(file.stream, path, 0) != 0) return 1;
-    for (const auto& tag : world.tags)
-        if (int e = file_write_text(1, file.stream, tag.c_str())) return e;
-    return 0;
-}
-
-int sample_write_chart_parameters() {
-    // Both sets, for tickers and for groups and sectors, hold the chart's own defaults.
-    ind_default_tic_params();
-    uint8_t block[block_size] = {};
-    ind_encode_tic_plt(tic_params, tic_set::tickers, block);
-    ind_encode_tic_plt(tic_params, tic_set::groups, block);
-    char path[96];
-    std::snprintf(path, sizeof path, "%s%s", settings.ticker_path, tic_plt::file_name);
-    const int handle = dos_create_file(path);
-    if (file_check_open(handle, path, 0) != 0) return 1;
-    const int written = blk_write(handle, 1, block);
-    const int closed = file_close(handle);
-    return written || closed;
 }

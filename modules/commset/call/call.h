@@ -85,5 +85,3 @@ int time_check_hms(int h, int m, int s);
 // The dialer screens' fields: where a key leads (End and PgDn go to the last field), and a Yes/No cell.
 int cset_next_form_field(int accepted, const struct FieldDesc& field, int current, int extended, int key, int last);
 char cset_toggle_yes_no(int with_prompt, int row, int col, char value, int* extended, int* key);
-// "Yes" for Y, else "No ", in the field colours.
-void cset_show_yes_no(int row, int col, char value);

@@ -1,15 +1,12 @@
 // The field keys and the Yes/No cell of the dialers' own screens, which work as the settings form does.
 #include <cstring>
 
+#include "common/bundle/bundle.h"
 #include "common/device/device.h"
 #include "common/fields/fields.h"
 #include "common/help/help.h"
 #include "common/settings/settings.h"
 #include "modules/commset/call/call.h"
-
-void cset_show_yes_no(int row, int col, char value) {
-    scr_print_at(row, col, settings.colour[209], settings.colour[210], value == 'Y' ? "Yes" : "No ");
-}
 
 int cset_next_form_field(int accepted, const FieldDesc& field, int current, int extended, int key, int last) {
     if (!extended && key == key::esc) return -1;
@@ -51,7 +48,7 @@ char cset_toggle_yes_no(int with_prompt, int row, int col, char value, int* exte
     }
     for (;;) {
         if (value == 0) value = 'N';
-        cset_show_yes_no(row, col, value);
+        scr_show_yes_no(row, col, value);
         const char letter[2] = {value, 0};
         scr_print_at(row, col, c[211], c[212], letter);
         scr_set_cursor(row, col);
@@ -71,7 +68,7 @@ char cset_toggle_yes_no(int with_prompt, int row, int col, char value, int* exte
         }
         value = value == 'Y' ? 'N' : 'Y';
     }
-    cset_show_yes_no(row, col, value);
+    scr_show_yes_no(row, col, value);
     blank_prompt();
     scr_cursor_shape(1, 0, 0);
     return value;

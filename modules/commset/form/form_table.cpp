@@ -4,7 +4,9 @@
 namespace {
 
 constexpr const char* time_mask = "  :  ";
-constexpr const char* time_picture = "NN:NN";
+// Digits only, and any character where the mask's colon stands: the editor types the colon itself, and a picture
+// letter there that refused it would never let the edit go on.
+constexpr const char* time_picture = "IISII";
 
 struct Extra {
     const char* mask = nullptr;

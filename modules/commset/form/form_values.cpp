@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/bundle/bundle.h"
 #include "common/device/device.h"
 #include "common/screen/screen.h"
 #include "common/settings/settings.h"
@@ -172,7 +173,7 @@ void cset_show_field_value(int field) {
     const FieldDesc& d = form_fields[field];
     const int fg = colour()[209], bg = colour()[210];
     if (d.valid) {
-        cset_show_yes_no(d.row, d.col, d.initial[0]);
+        scr_show_yes_no(d.row, d.col, d.initial[0]);
         return;
     }
     char shown[64];

@@ -136,7 +136,8 @@ void cset_modem_block(int direction, ModemSettings& m, uint8_t* record) {
     }
     m.dial = get_letter(record, r::dial);
     m.port = static_cast<int16_t>(cset_record_number(record, r::port));
-    m.irq = static_cast<int16_t>(cset_record_number(record, r::irq));
+    // An IRQ that is no digit at all takes the port's usual one when the form shows it.
+    m.irq = static_cast<int16_t>(std::isdigit(record[r::irq.offset]) ? cset_record_number(record, r::irq) : -1);
     m.baud = static_cast<int16_t>(cset_record_number(record, r::baud));
     m.data_bits = static_cast<int16_t>(cset_record_number(record, r::data_bits));
     m.parity = static_cast<int16_t>(cset_record_number(record, r::parity));

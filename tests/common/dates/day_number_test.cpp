@@ -90,6 +90,9 @@ TEST(FixedLayouts, MinusOneNormalisesACopyFirst) {
     EXPECT_STREQ(text, "3-1-92");
     EXPECT_EQ(date_from_text_fmt(-1, "00/00/00"), 0);
     EXPECT_EQ(date_from_text_fmt(-1, "01/31/1992"), day_of::d1992_01_31);
+    // A four-digit year keeps its century, though the normalised text would hold only 05.
+    for (const char* wide : {"03/01/2005", "20050301", "03012005"})
+        EXPECT_EQ(date_from_text_fmt(-1, wide), day_of::d2005_03_01) << wide;
 }
 
 TEST(Normalise, RewritesDatesInTheFirstLayout) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/pc/machine.h"
 #include "tests/support/harness.h"
 
 TEST(Attribute, ForegroundsAbove15Blink) {
@@ -28,6 +29,18 @@ TEST(Interrupt, AnUnservedCallFailsWith99) {
     IntRegs r{};
     r.ah = 0x77;
     EXPECT_EQ(sys_interrupt(0x10, r, r), 99);
+}
+
+TEST(ScreenMode, TheTwoColourModeGetsNoBackgroundOrPalette) {
+    TestMachine m;
+    scr_set_video_mode(6);
+    const uint8_t as_set = pc_machine().cga_colour_reg;
+    for (int screen_mode : {2, 6}) {
+        EXPECT_EQ(scr_set_screen_mode(screen_mode, 1, 4), 0) << screen_mode;
+        EXPECT_EQ(pc_machine().cga_colour_reg, as_set) << screen_mode;
+    }
+    scr_set_screen_mode(0, 0, 4);
+    EXPECT_EQ(pc_machine().cga_colour_reg & 0x0F, 4);  // the background of the other modes
 }
 
 TEST(Cursor, ShapeMapsTheUnderlineAndHides) {

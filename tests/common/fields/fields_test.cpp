@@ -324,3 +324,18 @@ TEST(FieldEditor, RightJustifiedFieldShowsItsTextOnTheRight) {
     EXPECT_STREQ(f.result, "42");
     EXPECT_EQ(cells(m, 5, 10, 7), "     42");
 }
+
+TEST(PictureField, PunctuationUnderAPunctuationPictureLetterIsTypedForTheUser) {
+    // A time field whose picture has ':' at the colon: the editor types the colon itself and goes on.
+    TestMachine m;
+    char mask[] = "  :  ", picture[] = "II:II";
+    FieldDesc f{};
+    f.row = 5, f.col = 10, f.width = 6, f.type = 'P';
+    f.mask = mask, f.picture = picture, f.prompt = const_cast<char*>("");
+    scr_fields_alloc(&f, 1);
+    m.type("0930");
+    int key = 0;
+    scr_edit_field(f, key);
+    EXPECT_STREQ(f.result, "09:30");
+    scr_fields_free(&f, 1);
+}

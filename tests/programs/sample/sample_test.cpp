@@ -17,8 +17,10 @@
 #include "data/keyed/isam.h"
 #include "data/lists/list_records.h"
 #include "data/market/market_data.h"
+#include "data/options/option_settings.h"
 #include "data/portfolio/portfolio.h"
 #include "data/prices/price_files.h"
+#include "modules/options/files/option_day.h"
 #include "tests/support/harness.h"
 #include "tests/support/programs.h"
 
@@ -399,4 +401,51 @@ TEST(Sample, TheChartParametersAreTheDefaultsAndTheTagListNamesActiveTickers) {
     } while (node != head);
     EXPECT_EQ(count, 6);
     tick_free_tag_list(head, cursor);
+}
+
+TEST(Sample, OptionableTickersHaveQuotesAndOptionPositionsFindTheirUnderlying) {
+    TestMachine machine;
+    TempFolder folder;
+    ASSERT_EQ(sample(folder, {"data", "--date", "2026-06-12"}).status, 0);
+    InSample in(folder.path() + "/data");
+    int optionable = 0;
+    for (const auto& t : walk(settings.ticker_path, "TICLIST", ticker_list, 16)) {
+        if (t.fields[ticker_list_field::option_flag] != "Y") continue;
+        ++optionable;
+        char code[4] = "", path[96] = "";
+        opt_read_option_code(t.key.c_str(), code);
+        opt_data_file_name(path, sizeof path, code);
+        DayNumber begin = 0, end = 0;
+        ASSERT_EQ(opt_default_date_range(path, &begin, &end), 0) << t.key;
+        EXPECT_EQ(end, settings.market_date) << t.key;
+        EXPECT_GT(end - begin, 60) << t.key << ": about three months of quotes";
+        option_day.current = settings.market_date;
+        ASSERT_EQ(opt_read_day(path, 0), 30) << t.key << ": three months of five strikes, calls and puts";
+        for (const auto& r : option_day.records) {
+            EXPECT_LE(r.first, r.second) << r.symbol << ": the bid under the ask";
+            EXPECT_TRUE(r.name[1] == 'C' || r.name[1] == 'P') << r.name;
+            char underlying[8];
+            ASSERT_EQ(opt_read_underlying(r.symbol, underlying), 1) << r.symbol;
+            EXPECT_EQ(underlying, t.key) << r.symbol;
+        }
+    }
+    EXPECT_EQ(optionable, 5) << "four tickers and the S&P index";
+
+    AccountInfo info{};
+    ASSERT_EQ(pft_open_account(1, "OPTN", info), 1);
+    char key[60] = "";
+    char r[position_record::buffer_size];
+    int options = 0;
+    std::set<std::string> underlyings;
+    for (int n = pft_first_position(1, key, r); n > 0; n = pft_next_position(1, key, r)) {
+        if (r[position_record::issue] != 'E' && r[position_record::issue] != 'I') continue;
+        ++options;
+        EXPECT_EQ(rec_get_word(r, position_record::multiplier), 100) << key;
+        char underlying[8];
+        EXPECT_EQ(opt_read_underlying(r + position_record::ticker, underlying), 1) << key;
+        underlyings.insert(underlying);
+    }
+    pft_close_account(1);
+    EXPECT_EQ(options, 3) << "a call, an index put and the calls of a covered write";
+    EXPECT_EQ(underlyings, (std::set<std::string>{"CLDW", "QVTR", "SPX"}));
 }

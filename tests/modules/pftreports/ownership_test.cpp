@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "modules/pftreports/pftreports.h"
+#include "portfolio_fixture.h"
+
+namespace {
+
+// IBM stock in two accounts; a combination in a third whose tranches are owned by IBM.
+std::vector<TestAccount> ownership_portfolio() {
+    TestPosition combined("0001*", "IBMCOMBO", 'P');
+    combined.issue('X').money(0, 0, 10, 1);
+    TestPosition calls("0001A", "IBMAA", 'B');
+    calls.issue(' ');
+    TestPosition puts("0001B", "IBMAB", 'S');
+    puts.issue(' ');
+    TestPosition summary("0001U", "IBM", 'B');
+    summary.issue('X');
+    return {{"ACC1", "SMITH", "BROKER ONE", {TestPosition("0001 ", "IBM").money(1, 1, 1, 0)}},
+            {"ACC2", "JONES", "BROKER TWO", {TestPosition("0001 ", "IBM").money(1, 1, 1, 0)}},
+            {"ACC3", "BROWN", "BROKER SIX", {combined, calls, puts, summary}}};
+}
+
+class Ownership : public PortfolioReports {
+  protected:
+    int accounts = -1, transactions = -1;
+    void SetUp() override {
+        PortfolioReports::SetUp();
+        write_accounts(ownership_portfolio());
+        ASSERT_EQ(pft_generate_reports(849), 0);
+        ASSERT_EQ(pft_open_report_tables(&accounts, &transactions), 0);
+    }
+    std::string cells(int r, int from, int count) const {
+        std::string row;
+        for (int c = from; c < from + count; ++c) row += machine.cell(r, c);
+        return trimmed(row);
+    }
+};
+
+}  // namespace
+
+TEST_F(Ownership, EachSymbolListsItsAccountsAndTheTranchesItOwns) {
+    // IB is held by nobody: it must not list the holders of IBM.
+    for (const char* symbol : {"IB", "IBM"}) {
+        machine.type(symbol);
+        machine.key("Enter");
+    }
+    machine.key("Enter");
+    EXPECT_THROW(pft_ownership_report(accounts, transactions), InputExhausted);
+    const std::vector<std::string> expected = {
+        "SYMBOL - IBM",
+        "",
+        "   ticker         account",
+        "   IBM            ACC1       SMITH                  BROKER ONE",
+        "   IBM            ACC2       JONES                  BROKER TWO",
+        "   IBM            ACC3       BROWN                  BROKER SIX",
+        "   IBMAA",
+        "   IBMAB",
+        "",
+    };
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(cells(4 + int(i), 3, 76), expected[i]) << "row " << 4 + i;
+    EXPECT_NE(cells(1, 0, 80).find(" Ownership Report for 01/09/92 "), std::string::npos);
+}
+
+TEST_F(Ownership, EscInThePromptEndsWithoutAListAndPPrintsIt) {
+    machine.key("Esc");
+    EXPECT_EQ(pft_ownership_report(accounts, transactions), 0);
+    EXPECT_TRUE(machine.printed().empty());
+
+    machine.type("IBM");
+    machine.key("Enter");
+    machine.key("Enter");
+    machine.key("p");
+    EXPECT_EQ(pft_ownership_report(accounts, transactions), 0);
+    std::vector<std::string> lines;
+    for (const std::string& l : printed_lines(machine.printed())) lines.push_back(trimmed(l));
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[1], std::string(32, ' ') + "Ownership Report");
+    EXPECT_EQ(lines[5], "     SYMBOL - IBM");
+    EXPECT_EQ(lines[8], "        IBM            ACC1       SMITH                  BROKER ONE");
+    EXPECT_EQ(lines[11], "        IBMAA");
+    EXPECT_EQ(lines.back(), "\f");
+}
+
+TEST_F(PortfolioReports, AnOwnershipListLongerThanAPageContinuesUnderItsSymbol) {
+    std::vector<TestAccount> portfolio;
+    static char ids[60][6];
+    for (int i = 0; i < 60; ++i) {
+        std::snprintf(ids[i], sizeof ids[i], "A%03d", i);
+        portfolio.push_back({ids[i], "OWNER", "BROKER", {TestPosition("0001 ", "IBM").money(1, 1, 1, 0)}});
+    }
+    write_accounts(portfolio);
+    ASSERT_EQ(pft_generate_reports(849), 0);
+    int accounts = -1, transactions = -1;
+    ASSERT_EQ(pft_open_report_tables(&accounts, &transactions), 0);
+    machine.type("IBM");
+    machine.key("Enter");
+    machine.key("Enter");
+    machine.key("p");
+    EXPECT_EQ(pft_ownership_report(accounts, transactions), 0);
+    std::vector<std::string> lines;
+    for (const std::string& l : printed_lines(machine.printed())) lines.push_back(trimmed(l));
+    // Page 1: 5 heading lines, the symbol, an empty line, the column heading and holders up to line 59.
+    const auto feed = std::find(lines.begin(), lines.end(), "\f");
+    ASSERT_NE(feed, lines.end());
+    EXPECT_EQ(feed - lines.begin(), 59);
+    EXPECT_EQ(lines[58], "        IBM            A050       OWNER                  BROKER");
+    EXPECT_EQ(*(feed + 1), std::string(31, ' ') + "ZEQ  Varentis" + std::string(27, ' ') + "Page 2");
+    EXPECT_EQ(*(feed + 6), "     SYMBOL - IBM   (continued)");
+    EXPECT_EQ(*(feed + 7), "");
+    EXPECT_EQ(*(feed + 8), "        IBM            A051       OWNER                  BROKER");
+    EXPECT_EQ(lines.back(), "\f");
+}
