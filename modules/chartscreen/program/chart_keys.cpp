@@ -102,6 +102,8 @@ int key_help(ChartLoop&, int) {
 int switch_page(ChartLoop&, int) {
     chart_view.page = chart_view.page == 0 ? 1 : 0;
     cscr_show_labels();
+    // The values first: they compute the rows whose panels the selection draws.
+    cscr_show_values(0);
     cscr_select_row(0);
     return stay;
 }
@@ -169,12 +171,11 @@ int enter_date(ChartLoop&, int) {
     const int extended = fld_gfx_edit(code, screen_line::message, 12, 0, 9, 'D', text, {}, 0);
     cscr_show_message(key_help_prompt);
     if (!extended && code == key::esc) return stay;
-    const int32_t typed = date_from_field_text(text);
-    if (typed <= 0 || typed > 32767) {
+    DayNumber d = 0;
+    if (!cscr_read_typed_date(text, d)) {
         sys_beep();
         return stay;
     }
-    DayNumber d = static_cast<DayNumber>(typed);
     if (d == chart_series.day[screen_bars - 1]) return stay;
     if (v.weekly)
         while (cal_weekday(d) != 4) ++d;

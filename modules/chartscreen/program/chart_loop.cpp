@@ -104,6 +104,8 @@ bool prompt_symbol(ChartLoop& loop, char* symbol) {
     if (loop.tag_cursor) std::snprintf(text, sizeof text, "%s", loop.tag_cursor->symbol);
     int code = 0;
     const int extended = fld_gfx_edit(code, screen_line::message, prompt_column, 0, 9, 'T', text, {}, 0);
+    // The field's band goes: the chart's ratings stand there.
+    fld_gfx_draw(prompt_column, screen_line::message, gfx_field_style::plain, 8, "", "");
     if (!extended && code == key::esc) {
         loop.running = false;
         return false;

@@ -8,6 +8,7 @@
 #include "data/prices/price_files.h"
 #include "modules/chartscreen/compute/value_rows.h"
 #include "modules/chartscreen/draw/panel_table.h"
+#include "modules/chartscreen/draw/value_display.h"
 
 // The charted symbol and the screen's choices, for the whole run.
 struct ChartView {
@@ -41,10 +42,6 @@ constexpr int message_cells = 64;  // the rating area stands to the right
 constexpr const char symbol_prompt[] = "Enter ticker or group symbol or Ctrl-R to Browse Reports.";
 constexpr const char key_help_prompt[] = "Press F1 for description of key functions.";
 
-// The message line: cleared, then the text.
-void cscr_show_message(const char* text);
-// Clears the screen, draws the frame of an empty chart and the page's labels, and the symbol prompt unless told not.
-void cscr_draw_empty_screen(int page, int selected_row, int no_prompt);
 // The 22 labels of the value column for the view's page, with the selected row bracketed.
 void cscr_show_labels();
 // The value column for the cursor day: the date, the price rows and the selectable rows with their markers.
@@ -76,3 +73,6 @@ void cscr_step_cursor(int direction, int n);
 void cscr_put_cursor(int k);
 // Draws the loaded window again with the cursor where it is (after the grid or the trend lines changed).
 void cscr_redraw_window();
+// A date typed into a date field, read with the system's rule for typed years; false for a text that names no
+// day (a 31st of a short month reads back as another date).
+bool cscr_read_typed_date(const char* text, DayNumber& day);

@@ -15,6 +15,7 @@
 #include "modules/chartscreen/draw/crosshair.h"
 #include "modules/chartscreen/draw/cursor.h"
 #include "modules/chartscreen/draw/lower_panels.h"
+#include "modules/chartscreen/draw/value_display.h"
 #include "modules/chartscreen/draw/value_marks.h"
 #include "modules/chartscreen/files/chart_files.h"
 #include "modules/chartscreen/screen/chart_screen.h"
@@ -158,13 +159,8 @@ int cscr_load_window(int mode) {
 void cscr_select_row(int delta) {
     ChartView& v = chart_view;
     const int old = v.selected_row;
-    v.selected_row = cscr_next_row(cscr_panel_page(), v.selected_row, delta, cscr_is_index());
-    if ((old == selectable_rows) != (v.selected_row == selectable_rows))
-        cscr_show_labels();
-    else
-        cscr_move_row_bracket(v.selected_row, 7);
-    cscr_show_values(0);
-    cscr_change_panel(selected_panel(), v.cursor);
+    cscr_select_row(v.cursor, v.selected_row, delta, v.page, cscr_is_index(), cscr_panel_page());
+    if ((old == selectable_rows) != (v.selected_row == selectable_rows)) cscr_show_values(0);
 }
 
 void cscr_put_cursor(int k) {
@@ -198,4 +194,13 @@ void cscr_redraw_window() {
     cscr_draw_window(picture);
     cscr_move_row_bracket(v.selected_row, 7);
     cscr_show_values(0);
+}
+
+bool cscr_read_typed_date(const char* text, DayNumber& day) {
+    if (!text || !*text) return false;
+    const int32_t d = date_from_field_text(text);
+    if (d <= 0 || d > 32767) return false;
+    if (std::strcmp(date_to_text(static_cast<DayNumber>(d)), text) != 0) return false;
+    day = static_cast<DayNumber>(d);
+    return true;
 }

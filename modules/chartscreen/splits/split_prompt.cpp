@@ -33,12 +33,10 @@ int cscr_split_prompt(int cursor, DayNumber& date, double& factor) {
                 std::snprintf(date_text, sizeof date_text, "%s", date_to_text(cursor_day));
                 continue;
             }
-            const int32_t d = date_from_field_text(date_text);
-            if (!date_text[0] || d <= 0 || d > 32767) {
+            if (!cscr_read_typed_date(date_text, date)) {
                 sys_beep();
                 continue;
             }
-            date = static_cast<DayNumber>(d);
             field = 1;
         } else if (field == 1) {
             const int extended = fld_gfx_edit(code, screen_line::message, factor_column, 0, 8, 'M', factor_text, {}, 0);
