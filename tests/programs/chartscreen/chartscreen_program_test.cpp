@@ -125,3 +125,31 @@ TEST(ChartScreenProgram, ASplitFactorOfZeroIsRefusedAndChangesNothing) {
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(f.read("TICK/ARVB.DTA"), before);
 }
+
+TEST(ChartScreenProgram, AChangedConstantIsWrittenForTheSymbolsKindOnly) {
+    ChartFolder f;
+    const std::string before = f.read("TICK/TIC.PLT");
+    ASSERT_EQ(before.size(), 512u);
+    ASSERT_EQ(before[10], 12);  // the MACDI fast days of the ticker set
+    // Ctrl-Enter on the MACDI row: fast 10, slow and signal kept; then another chart, before which it is written.
+    const ProgramRun run = f.run(
+        "type ARVB\nkey Enter\nkey Ctrl-Enter\ntype 10\ntype 25\ntype 9\nkey Enter\nkey Esc\ntype FINL\n"
+        "key Enter\nkey Esc\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string after = f.read("TICK/TIC.PLT");
+    ASSERT_EQ(after.size(), 512u);
+    EXPECT_EQ(after[0], '1');
+    EXPECT_EQ(after[10], 10);
+    EXPECT_EQ(after[11], 25);
+    EXPECT_EQ(after.substr(50, 32), before.substr(50, 32));  // the groups' set is untouched
+}
+
+TEST(ChartScreenProgram, AFastDaysValueOutOfRangeIsRefused) {
+    ChartFolder f;
+    const std::string before = f.read("TICK/TIC.PLT");
+    // 99 is above the fast limit and beeps; Esc then leaves every value as it was.
+    const ProgramRun run = f.run(
+        "type ARVB\nkey Enter\nkey Ctrl-Enter\ntype 99\nkey Esc\nkey Esc\ntype FINL\nkey Enter\nkey Esc\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(f.read("TICK/TIC.PLT"), before);
+}
