@@ -153,3 +153,19 @@ TEST(ChartScreenProgram, AFastDaysValueOutOfRangeIsRefused) {
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(f.read("TICK/TIC.PLT"), before);
 }
+
+TEST(ChartScreenProgram, ATrendLineLaidWithTheKeysIsKeptWhenTheChartIsLeftForTheTagList) {
+    ChartFolder f;
+    const size_t line1 = 96;  // the first trend line in the ticker's header: day, price, day, price
+    ASSERT_EQ(f.read("TICK/ARVB.DTA").substr(line1, 10), std::string(10, '\0'));
+    const ProgramRun run = f.run(
+        "type ARVB\nkey Enter\ntype M\nkey Shift-Home\nkey Shift-Left 30\nkey Shift-Up 5\nkey Shift-End\ntype V\n"
+        "key Esc\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string header = f.read("TICK/ARVB.DTA").substr(line1, 10);
+    const int day1 = static_cast<uint8_t>(header[0]) | (static_cast<uint8_t>(header[1]) << 8);
+    const int day2 = static_cast<uint8_t>(header[5]) | (static_cast<uint8_t>(header[6]) << 8);
+    EXPECT_NE(day1, 0);
+    EXPECT_NE(day2, 0);
+    EXPECT_NE(day1, day2);
+}
