@@ -16,7 +16,8 @@
 namespace {
 
 constexpr int slot = 0;
-constexpr int key_size = 16;
+// The keyed file manager writes a found key back into the caller's buffer, up to its own key room.
+constexpr int key_size = 64;
 
 struct ListState {
     const ListLayout* layout = nullptr;
