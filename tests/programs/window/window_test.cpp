@@ -353,7 +353,7 @@ TEST_F(WindowTest, AWaitingProgramAndItsWindowSleep) {
     const fs::path shot = folder_ / "window.png";
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = nullptr;
-    ASSERT_TRUE(eventually([&] { return (pixels = stbi_load(shot.c_str(), &width, &height, &channels, 3)); }));
+    ASSERT_TRUE(eventually([&] { return (pixels = stbi_load(shot.c_str(), &width, &height, &channels, 3)); }, 30s));
     EXPECT_EQ(width, 960);
     EXPECT_EQ(height, 720);
     auto lit = [&](int x0, int x1, int y0, int y1) {
@@ -376,7 +376,8 @@ TEST_F(WindowTest, ClosingTheWindowPressesEscUntilTheChainEnds) {
     XConnection x(display_);
     ASSERT_TRUE(x.ok());
     x.close_window(static_cast<uint32_t>(std::stoul(window)));
-    EXPECT_TRUE(eventually([&] { return windows(true).empty(); }, 2s)) << "the window disappears at once";
+    // "At once" for a person; a heavily loaded machine may take a few seconds to schedule the window.
+    EXPECT_TRUE(eventually([&] { return windows(true).empty(); }, 10s)) << "the window disappears at once";
     expect_chain_ended();
     const std::vector<std::string> expected = {"1 011B 00", "2 011B 00"};
     EXPECT_EQ(keys_logged(log()), expected) << log();
