@@ -1,4 +1,5 @@
 // The printer ports through the printer BIOS, and the single control codes of the printed output.
+#include "platform/pc/printer.h"
 #include "common/device/device.h"
 
 namespace {
@@ -16,7 +17,8 @@ int printer_call(int function, int port, int byte) {
 
 int prn_send_byte(int port, char byte) {
     if (port < 0 || port > 2) return -1;
-    return printer_call(0x00, port, static_cast<unsigned char>(byte));
+    // A chart sends megabytes one byte at a time: the byte goes straight to the port, as the BIOS call would take it.
+    return pc_printer_send(port, static_cast<uint8_t>(byte));
 }
 
 int prn_status(int port) {

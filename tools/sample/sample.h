@@ -116,6 +116,7 @@ int sample_write_market_breadth(const SampleWorld& world);
 int sample_write_portfolio(SampleWorld& world);
 int sample_write_option_files(const SampleWorld& world);
 int sample_write_tag_list(const SampleWorld& world);
+int sample_write_report_tables(const SampleWorld& world);
 int sample_write_chart_parameters();
 int sample_write_market_parameters();
 

@@ -1,6 +1,8 @@
 // The picture of a loaded window.
 #include "modules/chartscreen/draw/chart_window.h"
 
+#include <algorithm>
+
 #include "charts/series/chart_series.h"
 #include "graphics/draw/draw.h"
 #include "modules/chartscreen/draw/chart_frame.h"
@@ -9,14 +11,17 @@
 #include "modules/chartscreen/draw/layout.h"
 #include "modules/chartscreen/draw/value_marks.h"
 
+// The dates under the day axis end above the message line.
+int below_dates() {
+    return std::min(chart_geometry.axis_y + 14, cscr_message_top() - 1);
+}
+
 void cscr_clear_chart_areas() {
-    const ChartGeometry& g = chart_geometry;
-    gfx_rectangle(0, g.price_top - 1, 482, g.axis_y + 14, cscr_colour(201), 1, -1);
+    gfx_rectangle(0, chart_geometry.price_top - 1, 482, below_dates(), cscr_colour(201), 1, -1);
 }
 
 void cscr_redraw_day_axis(int weekly) {
-    const ChartGeometry& g = chart_geometry;
-    gfx_rectangle(0, g.axis_y, 482, g.axis_y + 14, cscr_colour(201), 1, -1);
+    gfx_rectangle(0, chart_geometry.axis_y, 482, below_dates(), cscr_colour(201), 1, -1);
     const std::span<const DayNumber> days(chart_series.day.data(), 346);
     cscr_draw_day_axis(weekly, days[200], days[345], days);
 }

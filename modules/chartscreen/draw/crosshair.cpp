@@ -199,6 +199,8 @@ void cscr_mouse_init() {
         c.font_height = height, c.font_width = width > 0 ? width : 8;
     c.drawn = false;
     c.anchored = false;
+    c.x = 260;
+    c.y = (chart_geometry.price_top + chart_geometry.price_bottom) / 2;
 }
 
 void cscr_mouse_done() {

@@ -127,18 +127,3 @@ void cscr_forget_cursor() {
     cscr_draw_cursor_line(0, 0, -1, 0, 0);
     cscr_draw_arrow_cursor(0, 0, -1, 0, 0);
 }
-
-int cscr_move_cursor(int direction, int cursor, int n, std::span<const float> close) {
-    const int s = direction == 1 ? 1 : -1;
-    auto wrap = [](int k) { return k < 20 ? k + 146 : k > 165 ? k - 146 : k; };
-    int k = wrap(cursor + s * n);
-    while (k < 20 || k > 165) k = wrap(k);
-    for (int tries = 0; tries < 146; ++tries) {
-        const int i = 180 + k;
-        if (i < static_cast<int>(close.size()) && close[i] > 0.0f) return k;
-        k += s;
-        if (k < 20) k = 165;
-        if (k > 165) k = 20;
-    }
-    return cursor;
-}

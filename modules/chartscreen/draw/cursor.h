@@ -33,7 +33,3 @@ extern const CursorRoutine cscr_cursor_routines[2];
 void cscr_draw_cursor_at(int keep_lower, int mode, int k);
 // Forgets the cursor of both styles without drawing.
 void cscr_forget_cursor();
-
-// The new cursor after n days in a direction (0 left, 1 right) over days 20 to 165, skipping days without a close
-// (close is the 346-bar history). A window without a close on any drawn day keeps the cursor where it was.
-int cscr_move_cursor(int direction, int cursor, int n, std::span<const float> close);

@@ -1,6 +1,7 @@
 // The geometry of the chart screen by display kind, and the colour set of two-colour boards.
 #include "modules/chartscreen/draw/layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "charts/series/chart_series.h"
@@ -50,7 +51,10 @@ int cscr_text_baseline(int row) {
 
 int cscr_message_top() {
     // On the Hercules screen row 24 would touch the date labels under the day axis.
-    return chart_geometry.kind == 0 ? cscr_text_top(24) + 2 : cscr_text_top(24);
+    const int top = chart_geometry.kind == 0 ? cscr_text_top(24) + 2 : cscr_text_top(24);
+    // Descenders stay on the screen.
+    const int height = gfx_state.fonts[0].cell_height > 0 ? gfx_state.fonts[0].cell_height : 8;
+    return gfx_state.height > 0 ? std::min(top, gfx_state.height - height) : top;
 }
 
 bool cscr_colour_ega() {

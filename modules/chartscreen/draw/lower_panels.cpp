@@ -268,7 +268,7 @@ void cscr_plot_candle_zoom(int cursor, int cursor_style, PanelSeries open, Panel
         zoom_marker_x = -1;
         gfx_rectangle(40, g.strip_y, 480, g.lower_bottom, cscr_colour(201), 1, -1);
         // The day axis's dates make way for the zoom's own.
-        gfx_rectangle(0, g.axis_y + 1, 481, g.axis_y + 14, cscr_colour(201), 1, -1);
+        gfx_rectangle(0, g.axis_y + 1, 481, std::min(g.axis_y + 14, cscr_message_top() - 1), cscr_colour(201), 1, -1);
         PanelScale scale;
         for (int k = first; k <= first + 20; ++k)
             for (float v : {value(high, k), value(low, k)})

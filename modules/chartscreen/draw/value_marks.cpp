@@ -46,8 +46,8 @@ void cscr_bracket_rows(int text_row, int& y1, int& y2) {
         case 0:
             y1 = top - 1, y2 = top + 12;
             break;
-        case 1:
-            y1 = top - 1, y2 = top + font_height();
+        case 1:  // rows of text touch here: the lines take the rows of descenders
+            y1 = top - 1, y2 = top + font_height() - 1;
             break;
         default:
             y1 = top, y2 = cscr_text_top(text_row + 1);
@@ -98,7 +98,7 @@ void cscr_draw_signal_marker(int row, int colour_a, int colour_b) {
             h = 1;
         const int x = x0 + c;
         if (colour_b == marker_colour::up) {
-            const int split = std::max(bottom - h, y0 - 1);  // rows split+1 .. bottom are the wedge
+            const int split = std::max(bottom - h - 1, y0 - 1);  // rows split+1 .. bottom are the wedge
             gfx_draw_line(x, split + 1, x, bottom, cscr_colour(marker_colour::up));
             if (split >= y0)
                 gfx_draw_line(x, y0, x, split, cscr_colour(mono ? marker_colour::down : marker_colour::wedge));
@@ -144,7 +144,8 @@ void cscr_draw_change_arrows(int day_index) {
 void cscr_draw_rating_frame() {
     const int colour = cscr_colour(200);
     const int x1 = cscr_text_x(65) + 3, x2 = cscr_text_x(78) + 4, middle = cscr_text_x(71) + 4;
-    const int y1 = cscr_text_top(23), y2 = std::min<int>(gfx_state.height - 1, cscr_text_top(24) + font_height());
+    // Under the bracket of the last label row.
+    const int y1 = cscr_text_top(23) + 1, y2 = std::min<int>(gfx_state.height - 1, cscr_text_top(24) + font_height());
     gfx_draw_line(x1, y1, x1, y2, colour);
     gfx_draw_line(x2, y1, x2, y2, colour);
     gfx_draw_line(x1, y2, x2, y2, colour);

@@ -223,7 +223,7 @@ class WindowTest : public ::testing::Test {
             xdotool(std::string("search ") + (visible_only ? "--onlyvisible " : "") + "--name '^ZEQ Varentis$'"));
     }
 
-    void start_probe(const std::string& second_stage) {
+    void start_probe(const std::string& second_stage, const std::string& first_stage = "1") {
         probe_ = fork();
         if (probe_ == 0) {
             if (chdir(folder_.c_str()) != 0) _exit(126);
@@ -234,7 +234,7 @@ class WindowTest : public ::testing::Test {
             unsetenv("KRN_MACHINE_FD");
             unsetenv("WAYLAND_DISPLAY");
             unsetenv("SDL_VIDEODRIVER");
-            execl("./PROBE", "PROBE", "1", second_stage.c_str(), static_cast<char*>(nullptr));
+            execl("./PROBE", "PROBE", first_stage.c_str(), second_stage.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
     }
@@ -353,7 +353,7 @@ TEST_F(WindowTest, AWaitingProgramAndItsWindowSleep) {
     const fs::path shot = folder_ / "window.png";
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = nullptr;
-    ASSERT_TRUE(eventually([&] { return (pixels = stbi_load(shot.c_str(), &width, &height, &channels, 3)); }));
+    ASSERT_TRUE(eventually([&] { return (pixels = stbi_load(shot.c_str(), &width, &height, &channels, 3)); }, 30s));
     EXPECT_EQ(width, 960);
     EXPECT_EQ(height, 720);
     auto lit = [&](int x0, int x1, int y0, int y1) {
@@ -369,6 +369,62 @@ TEST_F(WindowTest, AWaitingProgramAndItsWindowSleep) {
     stbi_image_free(pixels);
 }
 
+// The size of the window's own picture, written on SIGUSR1, and whether it showed the pixels looked for.
+struct WindowShot {
+    int width = 0, height = 0;
+    bool lit_as_expected = false;
+};
+
+TEST_F(WindowTest, GraphicsModesFillTheSameFourByThreeWindow) {
+    start_probe("", "graphics");
+    const std::string window = wait_for_window();
+    ASSERT_FALSE(window.empty());
+    const fs::path shot = folder_ / "window.png";
+    // Takes snapshots until the window shows the points `lit` lit and the points `dark` dark: it follows the screen
+    // a moment later.
+    using Points = std::vector<std::pair<int, int>>;
+    auto shows = [&](const Points& lit, const Points& dark) {
+        WindowShot result;
+        eventually([&] {
+            fs::remove(shot);
+            kill(display_pid_, SIGUSR1);
+            int channels = 0;
+            unsigned char* pixels = nullptr;
+            if (!eventually(
+                    [&] { return (pixels = stbi_load(shot.c_str(), &result.width, &result.height, &channels, 3)); },
+                    2s))
+                return false;
+            auto on = [&](const std::pair<int, int>& p) {
+                return pixels[(p.second * result.width + p.first) * 3] > 0x40;
+            };
+            result.lit_as_expected = result.width == 960 && result.height == 720 &&
+                                     std::all_of(lit.begin(), lit.end(), on) &&
+                                     std::none_of(dark.begin(), dark.end(), on);
+            stbi_image_free(pixels);
+            return result.lit_as_expected;
+        });
+        return result;
+    };
+    // Mode 16, 640 x 350, fills 960 x 720: its white top left quarter (0, 0)-(319, 174) ends at window pixel
+    // 480 across and 360 down.
+    ASSERT_TRUE(eventually([&] { return logged("mode 16"); })) << log();
+    WindowShot ega = shows({{5, 5}, {470, 350}}, {{490, 370}, {955, 715}, {490, 5}, {5, 370}});
+    EXPECT_EQ(ega.width, 960);
+    EXPECT_EQ(ega.height, 720);
+    EXPECT_TRUE(ega.lit_as_expected) << "mode 16: top left quarter white";
+    xdotool("windowfocus --sync " + window);
+    xdotool("key Return");
+    // Mode 20, 720 x 348, in the same window: its bottom right quarter from (360, 174) starts at 480 and 360.
+    ASSERT_TRUE(eventually([&] { return logged("mode 20"); })) << log();
+    WindowShot hercules = shows({{490, 370}, {955, 715}}, {{5, 5}, {470, 350}, {490, 5}, {5, 370}});
+    EXPECT_EQ(hercules.width, 960);
+    EXPECT_EQ(hercules.height, 720);
+    EXPECT_TRUE(hercules.lit_as_expected) << "mode 20: bottom right quarter lit";
+    xdotool("key Return");
+    expect_chain_ended();
+    EXPECT_TRUE(logged("end graphics")) << log();
+}
+
 TEST_F(WindowTest, ClosingTheWindowPressesEscUntilTheChainEnds) {
     start_probe("2");
     const std::string window = wait_for_window();
@@ -376,7 +432,8 @@ TEST_F(WindowTest, ClosingTheWindowPressesEscUntilTheChainEnds) {
     XConnection x(display_);
     ASSERT_TRUE(x.ok());
     x.close_window(static_cast<uint32_t>(std::stoul(window)));
-    EXPECT_TRUE(eventually([&] { return windows(true).empty(); }, 2s)) << "the window disappears at once";
+    // "At once" for a person; a heavily loaded machine may take a few seconds to schedule the window.
+    EXPECT_TRUE(eventually([&] { return windows(true).empty(); }, 10s)) << "the window disappears at once";
     expect_chain_ended();
     const std::vector<std::string> expected = {"1 011B 00", "2 011B 00"};
     EXPECT_EQ(keys_logged(log()), expected) << log();

@@ -96,8 +96,14 @@ class ChartScreenTest : public ::testing::Test {
         return out;
     }
 
-    // The text of a row of glyph cells whose top left is (x0, y0), read from the drawn picture.
+    // The text of a row of glyph cells whose top left is (x0, y0), read from the drawn picture. Text that the
+    // library placed a pixel to the left (it puts glyphs on whole bytes where it can) reads as well.
     static std::string text_at(int x0, int y0, int cells) {
+        const std::string here = text_in_cells(x0, y0, cells), left = text_in_cells(x0 - 1, y0, cells);
+        auto letters = [](const std::string& t) { return t.find_first_not_of(' ') == std::string::npos ? 0 : 1; };
+        return letters(here) || !letters(left) ? here : left;
+    }
+    static std::string text_in_cells(int x0, int y0, int cells) {
         const Picture p = pc_render();
         Picture crop;
         crop.width = cells * 8;

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "chart_fixture.h"
 
 namespace {
@@ -133,6 +135,54 @@ TEST_F(ChartScreenTest, DateLabelsShowTwoDigitYearsWithTheirZero) {
         EXPECT_EQ(gfx_get_pixel(13, 52), cscr_colour(200)) << c.year;
         EXPECT_EQ(gfx_get_pixel(13, 51), cscr_colour(201)) << c.year;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChartScreenTest, WeekTicksFallOnMondaysAndMonthsAreMarkedWhereTheyChange) {
+    for (const DisplayCase& d : {hercules_display, cga_display, ega_display}) {
+        start(d);
+        fill_window(1992, 12, 31, 20);
+        const std::span<const DayNumber> days(chart_series.day.data(), 346);
+        cscr_draw_day_axis(0, days[200], days[345], days);
+        const int y = chart_geometry.axis_y;
+        // The ticks keep a five-day week: up to the holiday of July 3rd they stand on the Mondays.
+        for (int i = 201; i < 346 && days[i] < cal_dmy_to_day(3, 7, 1992); ++i) {
+            const int x = 3 * i - 557;
+            const bool monday = cal_weekday(days[i]) == 0;
+            int d0 = 0, m0 = 0, y0 = 0, d1 = 0, m1 = 0, y1 = 0;
+            cal_day_to_dmy(days[i - 1], d0, m0, y0);
+            cal_day_to_dmy(days[i], d1, m1, y1);
+            if (m0 != m1) continue;  // the month's own tick
+            EXPECT_EQ(gfx_get_pixel(x, y + 2) == stored(200), monday) << d.name << " " << i;
+        }
+        // July 1st starts a month: a tick down to y + 4 in its column.
+        int first_of_july = 0;
+        for (int i = 201; i < 346; ++i) {
+            int dd = 0, mm = 0, yy = 0;
+            cal_day_to_dmy(days[i], dd, mm, yy);
+            if (mm == 7) {
+                first_of_july = i;
+                break;
+            }
+        }
+        ASSERT_GT(first_of_july, 0);
+        EXPECT_EQ(gfx_get_pixel(3 * first_of_july - 557, y + 4), stored(200)) << d.name;
+    }
+}
+
+TEST_F(ChartScreenTest, DaysWithoutACloseDrawNoBarButKeepTheirColumn) {
+    start(ega_display);
+    fill_window(1992, 12, 31, 20);
+    chart_series.close[180 + 50] = 0;
+    std::array<float, window_days> esa{};
+    cscr_draw_price_bars(window_days, esa);
+    EXPECT_EQ(chart_frame.day_x[50], cscr_day_x(50));
+    int lit = 0;
+    for (int y = 18; y <= 198; ++y) lit += gfx_get_pixel(cscr_day_x(50), y) == stored(224);
+    EXPECT_EQ(lit, 0);
 }
 
 }  // namespace

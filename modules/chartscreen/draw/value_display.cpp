@@ -1,0 +1,230 @@
+// The value column's texts, drawn in the chart font over cleared cells.
+#include "modules/chartscreen/draw/value_display.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "charts/series/chart_series.h"
+#include "common/dates/calendar.h"
+#include "common/dates/date_text.h"
+#include "data/prices/price_files.h"
+#include "graphics/draw/draw.h"
+#include "graphics/fonts/fonts.h"
+#include "graphics/modes/gfx_state.h"
+#include "modules/chartscreen/compute/dm_trend.h"
+#include "modules/chartscreen/compute/screen_indicators.h"
+#include "modules/chartscreen/compute/ticker_rows.h"
+#include "modules/chartscreen/compute/value_column.h"
+#include "modules/chartscreen/compute/value_text.h"
+#include "modules/chartscreen/draw/chart_frame.h"
+#include "modules/chartscreen/draw/chart_window.h"
+#include "modules/chartscreen/draw/cursor.h"
+#include "modules/chartscreen/draw/layout.h"
+#include "modules/chartscreen/draw/value_marks.h"
+
+namespace {
+
+constexpr int label_column = 61, bracket_base = 7;
+
+int font_height() {
+    const int h = gfx_state.fonts[0].cell_height;
+    return h > 0 ? h : 8;
+}
+
+void clear_cell(int row, float column, int width) {
+    const int top = cscr_text_top(row);
+    gfx_rectangle(cscr_text_x(column), top, cscr_text_x(column) + 8 * width - 1, top + font_height() - 1,
+                  cscr_colour(201), 1, -1);
+}
+
+void clear_marker(int row) {
+    const ChartGeometry& g = chart_geometry;
+    const int x0 = cscr_trunc(60.5 * g.layout.cell_w + 1);
+    const int width = g.kind == 1 ? cscr_trunc((g.layout.cell_h - 1) * 2) : cscr_trunc(g.layout.cell_h);
+    const int y0 = cscr_text_top(row + bracket_base) + 1;
+    gfx_rectangle(x0, y0, x0 + width - 1, y0 + cscr_trunc(g.layout.cell_h - 2) - 1, cscr_colour(201), 1, -1);
+}
+
+void draw_cell(int text_row, const ValueCell& cell, int colour) {
+    clear_cell(text_row, cell.column, cell.width);
+    if (cell.shown) cscr_write_cell(text_row, cell.column, 0, cell.text.c_str(), colour);
+}
+
+std::string date_text(DayNumber day) {
+    int d = 0, m = 0, y = 0;
+    cal_day_to_dmy(day, d, m, y);
+    char text[24];
+    date_format(text, y, m, d, 3);
+    return text;
+}
+
+// A label over the cells it takes; the relative-strength labels run longer than the others, and the label of row 22
+// ends where its value begins.
+void write_label(int row, const std::string& label) {
+    const int width = row == 22 ? 7 : std::max<int>(9, static_cast<int>(label.size()));
+    clear_cell(row, label_column, width);
+    cscr_write_cell(row, label_column, 0, label.c_str(), cscr_colour(label_colour));
+}
+
+// Label row 22 while row 15 is selected: the date on page 1, the ZigZag value on page 2.
+void show_row22_value(int page, int k) {
+    clear_cell(22, 70, 10);
+    if (page == 0)
+        cscr_write_cell(22, 71, 0, date_text(chart_series.day[window_first_index + k]).c_str(), cscr_colour(223));
+    else
+        cscr_write_cell(22, 70, 0, cscr_zigzag_text(k).c_str(), cscr_colour(223));
+}
+
+int shown_page = 0, shown_type = 0;
+std::string shown_index, shown_group;
+
+}  // namespace
+
+void cscr_write_cell(int row, float column, int width, const char* text, int colour) {
+    if (width > 0) clear_cell(row, column, width);
+    const int saved = gfx_state.text_bg;
+    gfx_set_text_background(-1);
+    gfx_text_at(0, text, colour, cscr_text_x(column), cscr_text_baseline(row));
+    gfx_set_text_background(saved);
+}
+
+void cscr_show_value(int row, int column, int colour, char display, double value, int width, int right_align) {
+    std::string text = cscr_value_text(value, display, width);
+    if (!right_align) text.erase(0, text.find_first_not_of(' '));
+    cscr_write_cell(row, static_cast<float>(column), width, text.c_str(), colour);
+}
+
+void cscr_show_count(int row, int column, int colour, uint32_t n, int width) {
+    cscr_write_cell(row, static_cast<float>(column), width, cscr_count_text(n, width).c_str(), colour);
+}
+
+void cscr_show_trend_word(int k) {
+    clear_cell(22, 68, 12);
+    if (k < 0 || k >= window_days) return;
+    cscr_write_cell(22, 68, 0, cscr_trend_word(screen_indicators.rules.trend.code[k]), cscr_colour(223));
+}
+
+void cscr_show_labels(int page, int selected_row, int security_type, const char* index_symbol,
+                      const char* group_symbol) {
+    shown_page = page, shown_type = security_type;
+    shown_index = index_symbol ? index_symbol : "", shown_group = group_symbol ? group_symbol : "";
+    const auto labels = cscr_value_labels(page, selected_row, security_type, index_symbol, group_symbol);
+    for (int r = 1; r <= label_rows; ++r) write_label(r, labels[r - 1]);
+    cscr_move_row_bracket(0, 0);
+    cscr_move_row_bracket(selected_row, bracket_base);
+}
+
+void cscr_show_values(int page, int k, int selected_row, RecomputeFlags& flags, bool index_symbol, bool names_group,
+                      char display) {
+    const int colour = cscr_colour(value_colour);
+    cscr_write_cell(0, label_column, 19, date_text(chart_series.day[window_first_index + k]).c_str(), colour);
+    const auto prices = cscr_price_cells(page, k, display);
+    for (int r = 0; r < price_rows; ++r) draw_cell(r + 1, prices[r].cell, colour);
+    if (page == 1) cscr_draw_change_arrows(window_first_index + k);
+    std::array<ValueCell, selectable_rows> cells;
+    cscr_ticker_value_page(page, k, index_symbol, names_group, flags, cells);
+    for (int r = 0; r < selectable_rows - 1; ++r) {
+        draw_cell(r + 1 + bracket_base, cells[r], colour);
+        if (cells[r].has_marker) {
+            const MarkerColours m = cscr_marker_colours(cells[r].marker);
+            cscr_draw_signal_marker(r + 1, m.a, m.b);
+        } else {
+            clear_marker(r + 1);
+        }
+    }
+    if (selected_row == 15)
+        show_row22_value(page, k);
+    else
+        cscr_show_trend_word(k);
+    // The bracket's lines run through the cells just cleared.
+    if (cscr_bracketed_row()) cscr_bracket_row(cscr_bracketed_row() - bracket_base, bracket_base);
+}
+
+void cscr_show_labels_page1(int selected_row, int security_type, const char* index_symbol, const char* group_symbol) {
+    cscr_show_labels(0, selected_row, security_type, index_symbol, group_symbol);
+}
+void cscr_show_labels_page2(int selected_row, int security_type, const char* index_symbol, const char* group_symbol) {
+    cscr_show_labels(1, selected_row, security_type, index_symbol, group_symbol);
+}
+void cscr_show_values_page1(int k, int selected_row, RecomputeFlags& flags, bool index_symbol, bool names_group,
+                            char display) {
+    cscr_show_values(0, k, selected_row, flags, index_symbol, names_group, display);
+}
+void cscr_show_values_page2(int k, int selected_row, RecomputeFlags& flags, bool index_symbol, bool names_group,
+                            char display) {
+    cscr_show_values(1, k, selected_row, flags, index_symbol, names_group, display);
+}
+
+int cscr_security_type(const char* symbol, int& code, char& display) {
+    SymbolFile file;
+    copy_symbol(file.symbol, sizeof file.symbol, symbol);
+    int handle = 0;
+    code = 0;
+    display = 'D';
+    if (tick_open_symbol(file, handle, 1) != 0) return -1;
+    code = cscr_security_type_code(file.kind == symbol_kind::group ? 1 : 0, file.security_type[0]);
+    if (file.display[0]) display = file.display[0];
+    tick_close_symbol(file, handle, settings.market_date, 0);
+    return 0;
+}
+
+void cscr_show_title(bool tagged, int position, const char* long_type) {
+    char text[64];
+    if (position > 0)
+        std::snprintf(text, sizeof text, "%s%d %s", tagged ? "* " : "  ", position, long_type ? long_type : "");
+    else
+        std::snprintf(text, sizeof text, "%s%s", tagged ? "* " : "  ", long_type ? long_type : "");
+    cscr_write_cell(0, 20, 38, text, cscr_colour(label_colour));
+}
+
+void cscr_show_ratings(float up, float down) {
+    const int colour = cscr_colour(value_colour);
+    cscr_show_count(24, 66, colour, static_cast<uint32_t>(std::max(0.0f, (up + 0.005f) * 100)), 3);
+    cscr_show_count(24, 74, colour, static_cast<uint32_t>(std::max(0.0f, (down + 0.005f) * 100)), 3);
+}
+
+void cscr_show_message(const char* text) {
+    const int top = cscr_message_top();
+    gfx_rectangle(0, top, cscr_text_x(60) - 1, top + font_height() - 1, cscr_colour(201), 1, -1);
+    const int saved = gfx_state.text_bg;
+    gfx_set_text_background(-1);
+    gfx_text_at(0, text, cscr_colour(222), 0, top + gfx_state.fonts[0].ascent);
+    gfx_set_text_background(saved);
+}
+
+void cscr_draw_empty_screen(int page, int selected_row, int no_prompt) {
+    gfx_clear_screen(cscr_colour(201));
+    cscr_forget_marks();
+    cscr_draw_price_axis();
+    cscr_draw_lower_axis();
+    // The two lines that part the chart from the value column and the value column from the ratings.
+    // The line between the chart and the value column, and one under the dates of the day axis where the screen
+    // leaves a free row above the message line.
+    const int x = cscr_text_x(60.5f) - 1;
+    gfx_draw_line(x, 0, x, gfx_state.height - 1, cscr_colour(200));
+    const int below_dates = chart_geometry.axis_y + 14, message = cscr_message_top();
+    if (message - below_dates >= 3) {
+        const int y = (below_dates + message) / 2;
+        gfx_draw_line(0, y, x, y, cscr_colour(200));
+    }
+    cscr_draw_rating_frame();
+    cscr_show_labels(page, selected_row, shown_type, shown_index.c_str(), shown_group.c_str());
+    if (!no_prompt) cscr_show_message("Enter ticker or group symbol or Ctrl-R to Browse Reports.");
+}
+
+int cscr_select_row(int cursor, int& selected_row, int delta, int page, bool index_symbol, const PanelPage& panels) {
+    const int before = selected_row;
+    selected_row = cscr_next_row(panels, selected_row, delta, index_symbol);
+    cscr_move_row_bracket(selected_row, bracket_base);
+    if ((before == 15) != (selected_row == 15)) {
+        const auto labels = cscr_value_labels(page, selected_row, shown_type, shown_index.c_str(), shown_group.c_str());
+        clear_cell(22, label_column, 9);
+        write_label(22, labels[21]);
+        if (selected_row == 15)
+            show_row22_value(page, cursor);
+        else
+            cscr_show_trend_word(cursor);
+    }
+    cscr_change_panel(panels.rows[selected_row - 1], cursor);
+    return selected_row;
+}

@@ -1,0 +1,94 @@
+#include "modules/chartscreen/draw/value_display.h"
+
+#include "charts/series/tic_params.h"
+#include "modules/chartscreen/compute/screen_indicators.h"
+#include "modules/chartscreen/compute/ticker_rows.h"
+#include "modules/chartscreen/draw/ticker_panels.h"
+#include "modules/chartscreen/draw/value_marks.h"
+#include "window_fixture.h"
+
+namespace {
+
+class ValueColumnTest : public ChartWindowTest {
+  protected:
+    // A loaded window: the screen's own indicators computed, the labels and values of page 1 for the newest day.
+    void chart(const DisplayCase& d, int year, int month, int day) {
+        start(d);
+        fill_window(year, month, day, 20);
+        ind_default_tic_params();
+        chart_compare = ChartCompare{};
+        cscr_calc_rule_indicators(rule_indicator_part::esa, 346, 166, 1);
+        cscr_calc_rule_indicators(rule_indicator_part::rules, 346, 166, 1);
+        cscr_calc_band_widths(166, 20);
+        cscr_draw_empty_screen(0, 1, 0);
+        const Envelope& e = screen_indicators.envelope;
+        WindowPicture w{
+            .esa = screen_indicators.esa.esa, .upper_pct = e.widths.upper_pct, .lower_pct = e.widths.lower_pct};
+        cscr_draw_window(w);
+        RecomputeFlags flags;
+        cscr_show_values(0, 165, 1, flags, false, false, 'D');
+        cscr_move_row_bracket(1, 7);
+        cscr_change_panel(ticker_page1_panels[0], 165);
+    }
+    // A label as it reads; the selectable rows' first three blanks hold the signal marker.
+    static std::string label(int row) {
+        if (row >= 8 && row <= 21) return "   " + text_at(cscr_text_x(61) + 24, cscr_text_top(row), 6);
+        return text_at(cscr_text_x(61), cscr_text_top(row), 9);
+    }
+};
+
+TEST_F(ValueColumnTest, LabelsAndPricesReadBackOnEveryDisplay) {
+    for (const DisplayCase& d : {hercules_display, cga_display, ega_display}) {
+        chart(d, 1992, 12, 31);
+        save_png(std::string("values_") + d.name + ".png");
+        const char* expected[] = {"Close    ", "Open     ", "High     ", "Low      ", "Up Limit ",
+                                  "ESA      ", "Dn Limit ", "   MACDI ", "   DirMov"};
+        // On the 640 x 200 screen the rows of text touch, and the bracket of row 8 runs through the pixel rows of
+        // descenders of row 7 and its own.
+        for (int r = 1; r <= 9; ++r) {
+            if (d.kind == 1 && (r == 7 || r == 8)) continue;
+            EXPECT_EQ(label(r), expected[r - 1]) << d.name << " row " << r;
+        }
+        EXPECT_EQ(label(22).substr(0, 6), "Trend:") << d.name;
+        char close[16];
+        std::snprintf(close, sizeof close, "%9.2f", chart_series.close[345]);
+        EXPECT_EQ(text_at(cscr_text_x(70), cscr_text_top(1), 9), close) << d.name;
+        EXPECT_EQ(text_at(cscr_text_x(61), cscr_text_top(0), 8), "12/31/92") << d.name;
+        EXPECT_EQ(cscr_bracketed_row(), 8) << d.name;
+        // The prompt of the empty screen stands whole under the drawn chart.
+        EXPECT_EQ(text_at(0, cscr_message_top(), 57), "Enter ticker or group symbol or Ctrl-R to Browse Reports.")
+            << d.name;
+    }
+}
+
+TEST_F(ValueColumnTest, TodaysDateAndThePromptShowInFull) {
+    chart(ega_display, 2026, 12, 29);
+    save_png("values_2026.png");
+    EXPECT_EQ(text_at(cscr_text_x(61), cscr_text_top(0), 8), "12/29/26");
+    start(ega_display);
+    cscr_draw_empty_screen(0, 1, 0);
+    EXPECT_EQ(text_at(0, cscr_message_top(), 57), "Enter ticker or group symbol or Ctrl-R to Browse Reports.");
+}
+
+TEST_F(ValueColumnTest, SelectingRowsAndBackLeavesEveryPixel) {
+    for (const DisplayCase& d : {hercules_display, cga_display, ega_display}) {
+        chart(d, 1992, 12, 31);
+        int row = 1;
+        const auto before = pixels();
+        cscr_select_row(165, row, -1, 0, false, ticker_panel_pages[0]);
+        EXPECT_EQ(row, 15);
+        EXPECT_EQ(label(22), "Candl Stk") << d.name;
+        save_png(std::string("zoom_") + d.name + ".png");
+        cscr_select_row(165, row, 1, 0, false, ticker_panel_pages[0]);
+        EXPECT_EQ(row, 1);
+        EXPECT_EQ(label(22).substr(0, 6), "Trend:") << d.name;
+        const auto after = pixels();
+        for (size_t i = 0, shown = 0; i < after.size() && shown < 10; ++i)
+            if (after[i] != before[i]) {
+                ADD_FAILURE() << d.name << " " << i % gfx_state.width << "," << i / gfx_state.width;
+                ++shown;
+            }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The sample folder's report tables as the browser reads them: every report and every section has lines, and a
+// line's price is the close of the chart it opens. With KRN_PICTURES set, reports are written as PNG files.
+#include <filesystem>
+
+#include "report_fixture.h"
+#include "tools/sample/sample.h"
+
+namespace {
+
+void use_sample_paths() {
+    std::strcpy(settings.report_path, "REPORT\\");
+    std::strcpy(settings.ticker_path, "TICK\\");
+    std::strcpy(settings.group_path, "GROUP\\");
+    std::strcpy(settings.pftmgr_path, "PORT\\");
+}
+
+void open_report(ReportRun& run, int index) {
+    run = ReportRun{};
+    run.desc = &rpt_report_desc(index);
+    run.index = index;
+    run.variant = rpt_report_variant(index);
+    run.page_size = chart_geometry.kind == 1 ? run.desc->page_small : run.desc->page_large;
+}
+
+}  // namespace
+
+class SampleReportTest : public ReportTest {
+  protected:
+    void SetUp() override {
+        char program[] = "krn-sample", where[] = "S", option[] = "--tickers", count[] = "60";
+        char* argv[] = {program, where, option, count};
+        ASSERT_EQ(sample_main(4, argv), 0);
+        start(2);
+        use_sample_paths();
+    }
+};
+
+TEST_F(SampleReportTest, EveryReportAndSectionHasLines) {
+    for (int index = 0; index <= 16; ++index) {
+        ReportRun run;
+        open_report(run, index);
+        ASSERT_EQ(rpt_table_open(run, nullptr), 0) << index;
+        std::vector<int> lines(run.desc->sections.size(), 0);
+        int pages = 1;
+        lines[static_cast<size_t>(run.pages[run.current].section)] += static_cast<int>(run.lines.size());
+        while (rpt_table_next(run, false)) {
+            ++pages;
+            lines[static_cast<size_t>(run.pages[run.current].section)] += static_cast<int>(run.lines.size());
+        }
+        for (size_t s = 0; s < lines.size(); ++s) EXPECT_GT(lines[s], 0) << run.desc->name << " section " << s;
+        if (index == 4 || index == 11) EXPECT_GT(pages, 1) << run.desc->name;
+        rpt_table_close(run);
+    }
+}
+
+TEST_F(SampleReportTest, PicturesOfReportsOnBothScreens) {
+    const struct {
+        int index;
+        const char* name;
+    } shown[] = {{0, "expert"},    {4, "action"},     {5, "weighted"}, {6, "review"},
+                 {2, "crossover"}, {1, "volatility"}, {14, "groups"},  {15, "breakout"}};
+    for (int kind : {2, 1}) {
+        for (const auto& s : shown) {
+            start(kind);
+            use_sample_paths();
+            ReportRun run;
+            open_report(run, s.index);
+            ASSERT_EQ(rpt_table_open(run, nullptr), 0);
+            rpt_draw_frame_with(run.desc->prompt);
+            if (run.summary) rpt_draw_titles(run);
+            rpt_draw_page(run);
+            EXPECT_FALSE(trimmed(line_text(run.desc->first_line)).empty()) << s.name;
+            save_png(std::string(s.name) + (kind == 2 ? "_ega.png" : "_cga.png"));
+            rpt_table_close(run);
+        }
+    }
+}
+
+TEST_F(SampleReportTest, ListsHandTheirKeysOut) {
+    char symbol[16] = "";
+    machine.key("Ctrl-End");
+    machine.key("Enter");
+    ASSERT_EQ(rpt_report_entry(19, symbol), 0);
+    EXPECT_EQ(symbol[0], '$');
+    save_png("accounts_ega.png");
+    symbol[0] = 0;
+    machine.key("Down", 3);
+    machine.key("Enter");
+    ASSERT_EQ(rpt_report_entry(17, symbol), 0);
+    const std::string fourth = symbol;
+    EXPECT_FALSE(fourth.empty());
+    // Resumed: the same first line and cursor line.
+    machine.key("Enter");
+    ASSERT_EQ(rpt_report_entry(17, symbol), 0);
+    EXPECT_EQ(fourth, symbol);
+    machine.key("Esc");
+    EXPECT_EQ(rpt_report_entry(18, symbol), 1);
+}
