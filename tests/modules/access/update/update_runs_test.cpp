@@ -12,6 +12,8 @@
 #include "modules/access/update/access_file.h"
 #include "modules/access/update/access_update.h"
 #include "platform/dos/files.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/screen_dump.h"
 #include "platform/pc/script.h"
 #include "tests/support/harness.h"
 #include "tests/support/programs.h"
@@ -112,9 +114,21 @@ TEST_F(SampleRuns, UnbrokenStoppedAndBackwardRunsAgreeOnEveryTradingDay) {
     const std::string script = folder.path() + "/stop.keys";
     std::ofstream(script) << "busy " << records + 3 << " Esc\n";
     pc_script_start(script);
-    machine.key("Y");
+    // The answer to the question, given as the screen shows it.
+    std::string asked;
+    pc_set_input_source([&](bool) {
+        if (!asked.empty()) throw InputExhausted{};
+        asked = pc_text_screen();
+        pc_push_key(0x1559);  // Y
+        return true;
+    });
     ASSERT_EQ(run(0, start, end), 0);
-    EXPECT_EQ(machine.keys_left(), 0u);
+    for (const char* line : {"Updating the Zuzeza Index can be a very lengthy process.", "you may press ESCape.",
+                             "You have pressed ESCape.", "Are you sure that you wish to stop processing?",
+                             "You may begin updating again at a later time without losing information."})
+        EXPECT_NE(asked.find(line), std::string::npos) << line << "\n" << asked;
+    // The warning is cleared when the run ends.
+    EXPECT_EQ(machine.row(4), "");
     const std::string stopped = take_file();
     ASSERT_GE(stopped.size(), 512u);
     const DayNumber stopped_last = static_cast<DayNumber>(header_word(stopped, 2));
