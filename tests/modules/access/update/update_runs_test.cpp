@@ -174,6 +174,10 @@ TEST_F(SampleRuns, TheCommandRefusesABadDateAndRunsToTheMarketDate) {
     char a0[] = "KRNMOD8B", a1[] = "T", a2[] = "1569", bad[] = "20261340", good[] = "20260105";
     char* refused[] = {a0, a1, a2, good, bad};
     EXPECT_EQ(acc_run_update_command({5, refused}), 1);
+    EXPECT_EQ(acc_run_update_command({4, refused}), 1);
+    char late[] = "20260106";
+    char* backwards[] = {a0, a1, a2, late, good};
+    EXPECT_EQ(acc_run_update_command({5, backwards}), 1);
     EXPECT_FALSE(dos_file_exists(access_path()));
 
     DayNumber first = 0;
@@ -190,6 +194,22 @@ TEST_F(SampleRuns, TheCommandRefusesABadDateAndRunsToTheMarketDate) {
     EXPECT_EQ(header_word(file, 2), market);
     EXPECT_GT(stocks_of(record_of(file, market)), 0);
     EXPECT_GT(stocks_of(record_of(file, first)), 0);
+
+    // Without dates: from the day after the file's last day to the market date.
+    DayNumber last = static_cast<DayNumber>(market - 14);
+    while (cal_weekday(last) > 4) --last;
+    std::string header(512, '\0');
+    header[0] = header[2] = static_cast<char>(last & 0xff);
+    header[1] = header[3] = static_cast<char>(last >> 8);
+    write_file(header);
+    char* bare[] = {a0, a1, a2};
+    ASSERT_EQ(acc_run_update_command({3, bare}), 0);
+    const std::string resumed = take_file();
+    EXPECT_EQ(header_word(resumed, 0), last);
+    EXPECT_EQ(header_word(resumed, 2), market);
+    EXPECT_EQ(stocks_of(record_of(resumed, last)), 0);
+    for (DayNumber day = static_cast<DayNumber>(last + 1); day <= market; ++day)
+        if (cal_weekday(day) <= 4) EXPECT_GT(stocks_of(record_of(resumed, day)), 0) << day;
 }
 
 }  // namespace
