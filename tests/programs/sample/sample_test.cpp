@@ -344,6 +344,8 @@ TEST(Sample, AccountsHoldLongShortCombinedAndOptionPositionsValuedOnTheMarketDat
             ASSERT_EQ(k.size(), 5u);
             if (k[4] != ' ' && k[4] != '*') {
                 ++tranches;
+                // The reports know a combination's summary by its issue letter X.
+                if (k[4] == 'U') EXPECT_EQ(r[issue], 'X') << a.key << k;
                 continue;
             }
             kinds.insert(r[kind]);
