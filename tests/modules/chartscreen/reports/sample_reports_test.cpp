@@ -76,13 +76,30 @@ TEST_F(SampleReportTest, PicturesOfReportsOnBothScreens) {
     }
 }
 
+TEST_F(SampleReportTest, PicturesOfTheLists) {
+    for (int kind : {2, 1}) {
+        for (int index : {17, 18, 19}) {
+            start(kind);
+            use_sample_paths();
+            ReportRun run;
+            open_report(run, index);
+            ASSERT_EQ(rpt_list_open(run, nullptr), 0);
+            rpt_draw_frame_with(run.desc->prompt);
+            rpt_draw_titles(run);
+            rpt_draw_page(run);
+            EXPECT_EQ(trimmed(line_text(5)).substr(0, run.lines[0].ticker.size()), run.lines[0].ticker);
+            save_png("list" + std::to_string(index) + (kind == 2 ? "_ega.png" : "_cga.png"));
+            rpt_list_close(run);
+        }
+    }
+}
+
 TEST_F(SampleReportTest, ListsHandTheirKeysOut) {
     char symbol[16] = "";
     machine.key("Ctrl-End");
     machine.key("Enter");
     ASSERT_EQ(rpt_report_entry(19, symbol), 0);
     EXPECT_EQ(symbol[0], '$');
-    save_png("accounts_ega.png");
     symbol[0] = 0;
     machine.key("Down", 3);
     machine.key("Enter");
