@@ -239,3 +239,33 @@ TEST_F(ReportTest, ReportsThatCannotOpenReturnToTheMenu) {
     EXPECT_EQ(rpt_report_entry(2, symbol), 1);
     EXPECT_EQ(machine.keys_left(), 0u);
 }
+
+TEST_F(ReportTest, AFailedOpenLeavesTheChartScreenAsItWas) {
+    for (int kind : {2, 1}) {
+        start(kind);
+        write_summary('D', 1, 1, 2);
+        write_table("DKRNRPT.DBF", {{"TICKER", "8"}, {"NAME", "36"}}, {{{"TICKER", "AAA"}}});
+        gfx_rectangle(40, 20, 300, 120, cscr_colour(224), 1, -1);
+        const Picture before = pc_render();
+        char symbol[16] = "";
+        machine.key("Esc");
+        EXPECT_EQ(rpt_report_entry(4, symbol), 1);
+        EXPECT_EQ(pc_render().rgb, before.rgb) << kind;
+    }
+}
+
+TEST_F(ReportTest, TheMenuOpensOnTheKeptChoice) {
+    write_summary('D', 1, 1, 2);
+    write_table("DKRNRPT.DBF", action_fields, action_records());
+    char symbol[16] = "";
+    machine.key("d");
+    machine.key("a");
+    machine.key("Esc");
+    EXPECT_THROW(rpt_browse(symbol), InputExhausted);
+    save_png("menu_ega.png");
+    // The submenu stands open: its fifth item, on text row 17, is the Action List.
+    const int cell = gfx_state.fonts[0].cell_height;
+    const std::string sub = pc_picture_text_row(pc_render(), 17 * cell, cell);
+    EXPECT_NE(sub.find("Action List"), std::string::npos) << sub;
+    EXPECT_EQ(report_browser.active, 5);
+}
