@@ -305,17 +305,19 @@ int load_image(int slot, uint8_t* image) {
     return font_error::loaded;
 }
 
+// The ROM table is read in place; the BIOS fonts come from the video BIOS's font call, which hands back the address.
 struct BoardFont {
     const char* name;
     int ascent, height, count;
     const GlyphFont& (*glyphs)();
+    bool from_bios;
 };
 
 const BoardFont board_fonts[] = {
-    {"IBMROM", 6, 8, 128, pc_font_8x8},
-    {"EGA8X8", 6, 8, 255, pc_font_8x8},
-    {"EGA8X14", 10, 14, 255, pc_font_8x14},
-    {"VGA8X16", 11, 16, 255, pc_font_8x16},
+    {"IBMROM", 6, 8, 128, pc_font_8x8, false},
+    {"EGA8X8", 6, 8, 255, pc_font_8x8, true},
+    {"EGA8X14", 10, 14, 255, pc_font_8x14, true},
+    {"VGA8X16", 11, 16, 255, pc_font_8x16, true},
 };
 
 bool same_name(const char* a, const char* b) {
@@ -340,12 +342,12 @@ int gfx_font_load(int slot, char* name) {
             f.cell_width = 8, f.cell_height = static_cast<uint8_t>(b.height);
             f.bytes_per_row = 1, f.bytes_per_glyph = static_cast<uint16_t>(b.height);
             f.space_advance = 8;
-            f.v_gap = static_cast<uint8_t>(std::string_view(b.name) == "IBMROM" ? 8 : b.height);
+            f.v_gap = static_cast<uint8_t>(b.from_bios ? b.height : 8);
             f.glyphs = b.glyphs().rows;
             f.glyph_bytes = static_cast<size_t>(256) * b.height;
             g.fonts[slot] = f;
             g.rom_flags[slot] = 1;
-            g.rom_font_ptr = f.glyphs;
+            if (b.from_bios) g.rom_font_ptr = f.glyphs;
             return font_error::loaded;
         }
         return load_file(slot, name);

@@ -122,8 +122,8 @@ bool write_combination_rows(Generation& g, const char* account, const char* key,
         dbf_replace_double(t.tprice, position_double(tranche, pr::entry_price));
         dbf_replace_double(t.cost, position_double(tranche, pr::cost));
         dbf_replace_double(t.profit, position_double(tranche, pr::profit));
-        dbf_replace_int(t.roi, rec_get_int16(tranche, pr::return_percent));
-        dbf_replace_int(t.aroi, rec_get_int16(tranche, pr::annual_return));
+        dbf_replace_int(t.roi, rec_get_word(tranche, pr::return_percent));
+        dbf_replace_int(t.aroi, rec_get_word(tranche, pr::annual_return));
         put_char(t.dsp_type, display_letter(tranche));
         put_text(t.tdate, date);
         put_char(t.sell, sell ? 'X' : ' ');
@@ -171,8 +171,8 @@ bool write_position_rows(Generation& g, const char* account, const char* key, co
     put_text(t.tdate, date_to_text(rec_get_int16(position, pr::opened)));
     dbf_replace_double(t.cost, cost);
     dbf_replace_double(t.profit, profit);
-    dbf_replace_int(t.roi, rec_get_int16(position, pr::return_percent));
-    dbf_replace_int(t.aroi, rec_get_int16(position, pr::annual_return));
+    dbf_replace_int(t.roi, rec_get_word(position, pr::return_percent));
+    dbf_replace_int(t.aroi, rec_get_word(position, pr::annual_return));
     put_char(t.issue, issue);
     put_char(t.stp_type, stop_type);
     put_text(t.action, record_text(position, pr::action, 2));

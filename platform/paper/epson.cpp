@@ -13,6 +13,10 @@ namespace {
 constexpr double left_edge = 0.25;       // the first column's distance from the sheet's left edge
 constexpr double top_of_form = 1.0 / 6;  // the top pin's place below the top of a form
 constexpr double baseline_drop = 7.0 / 72;
+// A character is as tall as the head's matrix, 9 pins of 1/72 inch or 24 of 1/180, so that two lines at the
+// 7/72 inch spacing of the charts stand one above the other as on the printer rather than through each other.
+constexpr double nine_pin_text_size = 9.0;         // points
+constexpr double twenty_four_pin_text_size = 9.6;  // points
 
 struct Head {
     bool pins24 = false;
@@ -56,8 +60,11 @@ void print_char(Head& h, uint8_t byte, Printout& out) {
     const uint8_t code = paper_char_code(byte, Charset::pc437);
     const double step = advance(h);
     if (code) {
-        const TextStyle style{
-            .size = 12.0, .advance = step, .bold = h.bold, .italic = h.italic, .underline = h.underline};
+        const TextStyle style{.size = h.pins24 ? twenty_four_pin_text_size : nine_pin_text_size,
+                              .advance = step,
+                              .bold = h.bold,
+                              .italic = h.italic,
+                              .underline = h.underline};
         const int n = sheet_of(h.paper);
         out.glyph(n, left_edge + h.left_margin + h.x, h.paper + baseline_drop - n * sheet_height, code, style);
     }

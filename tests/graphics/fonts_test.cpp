@@ -43,12 +43,14 @@ TEST_F(Fonts, RomFontLoadsOnceAndUnloadsByItsPointer) {
     EXPECT_EQ(f.v_gap, 8);
     EXPECT_EQ(f.glyphs, pc_font_8x8().rows);
     EXPECT_EQ(gfx_state.rom_flags[0], 1);
+    EXPECT_EQ(gfx_state.rom_font_ptr, nullptr) << "the ROM table is read in place, with no BIOS call";
     EXPECT_EQ(load(0, "IBMROM"), -2);
     EXPECT_EQ(gfx_font_unload(0), 0);
     EXPECT_EQ(gfx_font_unload(0), -2);
     EXPECT_EQ(load(0, "EGA8X14"), 0);
     EXPECT_EQ(gfx_state.fonts[0].ascent, 10);
     EXPECT_EQ(gfx_state.fonts[0].count, 255);
+    EXPECT_EQ(gfx_state.rom_font_ptr, pc_font_8x14().rows) << "the BIOS table that the font call returned";
     EXPECT_EQ(load(8, "IBMROM"), -1);
     EXPECT_EQ(gfx_font_unload(-1), -1);
 }

@@ -106,6 +106,37 @@ TEST_F(Modes, CgaPaletteTableSetsRegistersAndColourSelect) {
     EXPECT_EQ(gfx_state.bits_per_pixel, 2);
 }
 
+TEST_F(Modes, EveryCgaPaletteRowAndTheTwoColourMode) {
+    const struct {
+        int palette, bios_mode, added, r1, r2, r3;
+    } cases[] = {{1, 4, 16, 50, 20, 62}, {2, 4, 32, 3, 5, 7}, {3, 4, 48, 27, 61, 63},
+                 {4, 5, 0, 3, 4, 7},     {6, 5, 0, 3, 4, 7},  {5, 5, 16, 27, 20, 63},
+                 {7, 5, 16, 27, 20, 63}, {0, 4, 0, 2, 4, 6},  {9, 5, 0, 2, 4, 6}};
+    Machine& m = pc_machine();
+    for (const auto& c : cases) {
+        gfx_reset_state();
+        gfx_select_cga_driver();
+        gfx_set_mode(4, c.palette, 1);
+        EXPECT_EQ(m.bda[bda::video_mode], c.bios_mode) << c.palette;
+        EXPECT_EQ(m.attr[0], 1) << c.palette;
+        EXPECT_EQ(m.attr[1], c.r1) << c.palette;
+        EXPECT_EQ(m.attr[2], c.r2) << c.palette;
+        EXPECT_EQ(m.attr[3], c.r3) << c.palette;
+        EXPECT_EQ(m.cga_colour_reg, 1 + c.added) << c.palette;
+        EXPECT_EQ(pc_peek_word(0x40, 0x66), 1 + c.added) << c.palette;
+    }
+    // Two colours: palette 0 stands for 7, which goes to palette register 1 and the colour select register.
+    gfx_reset_state();
+    gfx_select_cga_driver();
+    gfx_set_mode(6, 0, 0);
+    EXPECT_EQ(m.attr[1], 7);
+    EXPECT_EQ(m.cga_colour_reg, 7);
+    EXPECT_EQ(gfx_state.colours, 2);
+    EXPECT_EQ(gfx_state.width, 640);
+    EXPECT_EQ(gfx_state.bits_per_pixel, 1);
+    EXPECT_EQ(gfx_state.mode_ready, 0);
+}
+
 TEST_F(Modes, PaletteAndBorderRefuseWhatIsOutOfRange) {
     ega(16);
     EXPECT_EQ(gfx_set_palette_reg(16, 1), -1);

@@ -122,6 +122,20 @@ TEST(NinePin, CondensedAndPicaPitch) {
     EXPECT_NEAR(t[2].style.advance, 1.0 / 12, 1e-9);
 }
 
+TEST(DotMatrix, TextIsAsTallAsTheHeadsCharacterMatrix) {
+    // 9 pins of 1/72 inch are 9 points; 24 pins of 1/180 inch are 9.6 points. Text that is taller than that would
+    // run into the line below at the charts' 7/72 inch spacing.
+    Printout nine = print("\x0f" + esc("1") + "ZEQ\r\nClosing");
+    const auto& t = nine.sheets.at(0).texts;
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_DOUBLE_EQ(t[0].style.size, 9.0);
+    EXPECT_NEAR(t[1].baseline - t[0].baseline, 7.0 / 72, 1e-9);
+    Printout p24 =
+        print("\x0f\x1b\x0f\r" + esc("A") + bytes({6}) + "\rZEQ\r" + esc("*") + bytes({32, 1, 0, 0x80, 0, 0}));
+    ASSERT_EQ(p24.sheets.at(0).texts.size(), 1u);
+    EXPECT_DOUBLE_EQ(p24.sheets.at(0).texts[0].style.size, 24 * 72 / 180.0);
+}
+
 TEST(NinePin, FormFeedsAndLongFormsGoOnToTheNextSheet) {
     Printout p = print("one\r\n\ftwo\r\n\f");
     EXPECT_EQ(p.sheet_count(), 2);

@@ -62,8 +62,10 @@ double opt_cumulative_normal(double x) {
     const double t = std::fabs(x);
     if (t == 0) return 0.5;
     const double k = 1 / (1 + 0.2316419 * t);
-    const double poly =
-        k * (0.31938153 + k * (-0.356563782 + k * (1.781477937 + k * (-1.821255978 + k * 1.330274429))));
+    // Every power of k, the first too, is taken through its logarithm: the figures of the valuation rest on it.
+    const double lk = std::log(k);
+    const double poly = 0.31938153 * std::exp(lk) - 0.356563782 * std::exp(2 * lk) + 1.781477937 * std::exp(3 * lk) -
+                        1.821255978 * std::exp(4 * lk) + 1.330274429 * std::exp(5 * lk);
     const double n = 1 - 0.398942 * poly / std::exp(t * t / 2);
     return x < 0 ? 1 - n : n;
 }

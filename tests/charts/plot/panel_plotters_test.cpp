@@ -150,3 +150,40 @@ TEST(PanelPlotters, BarsWithALineTakeTheirBarsFromTheOffsetSeries) {
     EXPECT_EQ(panel.dots(column_of(300)), expected);
     EXPECT_EQ(panel.dots(column_of(300) - 1), std::vector<int>{66});
 }
+
+TEST(PanelPlotters, PriceBandsAreBarsWithThreeDotsInTheColumnBefore) {
+    PlotMachine m;
+    m.weekdays_with(200, monday);
+    std::array<float, chart_days> high{}, low{};
+    IndicatorSeries average = filled(0.0f), half = filled(0.0f);
+    high[300] = 30.0f, low[300] = 21.0f, average[300 - first_output_day] = 25.0f, half[300 - first_output_day] = 4.0f;
+    high[301] = 12.0f, low[301] = 10.0f, average[301 - first_output_day] = 11.0f, half[301 - first_output_day] = 0.5f;
+    pchart_plot_price_bands(monday, average, half, 25, high, low);
+    const OthPanel panel = read_oth_panel(m.printed(), 11);
+    ASSERT_TRUE(panel.well_formed);
+    // Range 10 to 30, 88 dots: 4.4 dots a point. The bar of day 300 runs from (int)0 = row 0, drawn from row 1, to
+    // (int)(9 * 4.4) = 39.
+    std::vector<int> bar;
+    for (int r = 1; r <= 39; ++r) bar.push_back(r);
+    EXPECT_EQ(panel.dots(column_of(300)), bar);
+    // Average 25: (int)(5 * 4.4 + 0.5) = 22; 29: (int)(4.4 + 0.5) = 4; 21: (int)(9 * 4.4 + 0.5) = 40.
+    EXPECT_EQ(panel.dots(column_of(300) - 1), (std::vector<int>{4, 22, 40}));
+    // Rows 84, 81 and 86 share byte row 10: each dot replaces the cell, so the last one alone is left.
+    EXPECT_EQ(panel.dots(column_of(301) - 1), std::vector<int>{86});
+    EXPECT_TRUE(panel.dots(column_of(302)).empty()) << "a day without a high and low has no bar";
+}
+
+TEST(PanelPlotters, PercentStyleTwoLinesTakeInTwentyFiveAndDotTheSecondSeries) {
+    PlotMachine m;
+    m.weekdays_with(200, monday);
+    pchart_plot_two_lines(monday, filled(40.0f), filled(10.0f), 16, style_percent);
+    const OthPanel panel = read_oth_panel(m.printed(), 11);
+    ASSERT_TRUE(panel.well_formed);
+    // Range 10 to 40: 40 on row 0 (drawn as row 1), 25 on (int)(15 * 88 / 30 + 0.5) = 44, 10 on 88. A day's column
+    // holds the first line and the second series' dot; the column before it also the level dot at 25 and the
+    // previous day's marker.
+    const int c = column_of(300);
+    EXPECT_EQ(panel.dots(c), (std::vector<int>{1, 88}));
+    EXPECT_EQ(panel.dots(c - 1), (std::vector<int>{1, 44, 88}));
+    EXPECT_EQ(panel.dots(column_of(200) - 1), (std::vector<int>{44, 88})) << "no marker before the first day";
+}

@@ -74,6 +74,18 @@ TEST(CumulativeNormal, MatchesTheErrorFunctionAndIsSymmetric) {
     EXPECT_NEAR(opt_normal_density(1.0), std::exp(-0.5) / std::sqrt(2 * M_PI), 3e-7);  // 0.3989421 for 1/sqrt(2 pi)
 }
 
+TEST(CumulativeNormal, SumsThePowersTakenThroughTheirLogarithms) {
+    for (double x : {0.01, 0.3, 1.0, 1.96, 2.5, 4.0}) {
+        const double k = 1 / (1 + 0.2316419 * x);
+        const double poly = 0.31938153 * std::exp(std::log(k)) - 0.356563782 * std::exp(2 * std::log(k)) +
+                            1.781477937 * std::exp(3 * std::log(k)) - 1.821255978 * std::exp(4 * std::log(k)) +
+                            1.330274429 * std::exp(5 * std::log(k));
+        const double n = 1 - 0.398942 * poly / std::exp(x * x / 2);
+        EXPECT_EQ(opt_cumulative_normal(x), n) << x;
+        EXPECT_EQ(opt_cumulative_normal(-x), 1 - n) << x;
+    }
+}
+
 TEST(CumulativeNormal, SmallHelpers) {
     EXPECT_EQ(opt_abs_diff(2.5, 4.0), 1.5);
     EXPECT_EQ(opt_abs_diff(4.0, 2.5), 1.5);

@@ -32,6 +32,11 @@ TEST_F(PortfolioReports, GenerationWritesAccountPositionTrancheAndSummaryRows) {
         "ACC2|0003|T|T|S|B|100|51.0000|0.0000|D|5000.00||H|01/06/92",
     };
     EXPECT_EQ(rows, expected);
+    // Returns are taken as the evaluation stores them, losses with their sign.
+    const std::vector<std::string> returns = rows_of("RPT\\KRNPFTX.DBF", {"TICKER", "ROI", "AROI"});
+    ASSERT_GE(returns.size(), 2u);
+    EXPECT_EQ(returns[0], "IBM|10|120");
+    EXPECT_EQ(returns[1], "XYZ|-5|-450");
     // The newest valuation up to the market date is the report date; the late position does not move it.
     EXPECT_EQ(rows_of("RPT\\CPFT.DBF", {"RPT_DATE", "INTRADAY", "PFT_COST", "PFT_PFT"}),
               (std::vector<std::string>{"19920110|F|27500.00|1250.00"}));

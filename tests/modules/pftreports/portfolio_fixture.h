@@ -58,9 +58,10 @@ struct TestPosition {
         b[pr::issue] = c;
         return *this;
     }
+    // Returns can be negative: the evaluation stores them as plain two's-complement words.
     TestPosition& returns(int roi, int aroi) {
-        rec_put_int16(b, pr::return_percent, roi);
-        rec_put_int16(b, pr::annual_return, aroi);
+        rec_put_word(b, pr::return_percent, roi);
+        rec_put_word(b, pr::annual_return, aroi);
         return *this;
     }
     TestPosition& dates(DayNumber opened, DayNumber valued) {
@@ -101,7 +102,7 @@ inline std::vector<TestAccount> small_portfolio() {
     TestPosition ibm("0001 ", "IBM");
     ibm.money(100, 110, 10000, 1000).stops('F', 90, 0).returns(10, 120).dates(jan6, jan6 + 4);
     TestPosition xyz("0002 ", "XYZ", 'S');
-    xyz.money(20, 25, 2000, -100).stops('T', 20, 30).action("CS");
+    xyz.money(20, 25, 2000, -100).stops('T', 20, 30).action("CS").returns(-5, -450);
     TestPosition late("0003 ", "LATE");
     late.money(1, 1, 1, 1).dates(jan6 + 5, jan6 + 9);
     std::vector<TestPosition> first{ibm, xyz, late};

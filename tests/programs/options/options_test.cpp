@@ -146,3 +146,18 @@ TEST(OptionProgram, AllchkCompactsTheFileOfEveryOptionableTicker) {
     for (int block = 2; block <= 5; ++block)
         EXPECT_EQ(compacted[512 * (block - 1) + 25 * kept[block - 2]], 26) << block;
 }
+
+TEST(OptionProgram, TheTickerHelpFitsOneWindow) {
+    OptionFolder f;
+    const std::string keys =
+        "key F1\n"
+        "screen help.txt\n"
+        "key Esc\n"
+        "key Esc\n";
+    const ProgramRun run = run_with_keys(f.folder.path(), built_program("KRNMOD9B"), {}, keys);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string screen = f.folder.read("help.txt");
+    EXPECT_TRUE(contains(screen, "Press any key to go back to the field.")) << screen;
+    EXPECT_TRUE(contains(screen, "Press any key to exit help message.")) << screen;
+    EXPECT_FALSE(contains(screen, "PgDn")) << screen;
+}

@@ -1,11 +1,14 @@
 // A two-stage program for the window tests: each stage writes a line through the BIOS, logs every key it reads to
 // PROBE.LOG, and leaves on Enter or Esc; the first stage then starts the second in its place. A "stubborn" second
 // stage never leaves by itself, as a screen that ignores Esc. The key m logs the mouse; t sounds a short tone.
+// A "graphics" stage draws in EGA mode 16, then after a key in Hercules mode 20, and leaves after one more key.
 #include <unistd.h>
 
 #include <cstdio>
 #include <string>
 
+#include "graphics/draw/draw.h"
+#include "graphics/modes/modes.h"
 #include "platform/dos/exec.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/keyboard.h"
@@ -56,12 +59,30 @@ void tone() {
     log_line("tone done");
 }
 
+// Mode 16: the top left quarter white (colour 15); mode 20: the bottom right quarter lit.
+void graphics_stage() {
+    gfx_select_ega_driver();
+    gfx_set_mode(16, 0, 0);
+    gfx_rectangle(0, 0, 319, 174, 15, 1, -1);
+    log_line("mode 16");
+    pc_read_key();
+    gfx_select_hercules_driver(2);
+    gfx_set_mode(20, 0, 0);
+    gfx_rectangle(360, 174, 719, 347, 1, 1, -1);
+    log_line("mode 20");
+    pc_read_key();
+    gfx_set_mode(7, 0, 0);
+    log_line("end graphics");
+    pc_exit(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string stage = argc > 1 ? argv[1] : "1";
     const std::string next = argc > 2 ? argv[2] : "2";
     log_line("start " + stage + " " + std::to_string(getpid()));
+    if (stage == "graphics") graphics_stage();
     teletype(stage == "1" ? "Stage one: type, then Enter\r\n" : "Stage two: \x01 blinks below\r\n");
     if (stage != "1") {
         // A blinking cell, so the window has more than the cursor to blink.

@@ -223,7 +223,7 @@ class WindowTest : public ::testing::Test {
             xdotool(std::string("search ") + (visible_only ? "--onlyvisible " : "") + "--name '^ZEQ Varentis$'"));
     }
 
-    void start_probe(const std::string& second_stage) {
+    void start_probe(const std::string& second_stage, const std::string& first_stage = "1") {
         probe_ = fork();
         if (probe_ == 0) {
             if (chdir(folder_.c_str()) != 0) _exit(126);
@@ -234,7 +234,7 @@ class WindowTest : public ::testing::Test {
             unsetenv("KRN_MACHINE_FD");
             unsetenv("WAYLAND_DISPLAY");
             unsetenv("SDL_VIDEODRIVER");
-            execl("./PROBE", "PROBE", "1", second_stage.c_str(), static_cast<char*>(nullptr));
+            execl("./PROBE", "PROBE", first_stage.c_str(), second_stage.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
     }
@@ -367,6 +367,62 @@ TEST_F(WindowTest, AWaitingProgramAndItsWindowSleep) {
     EXPECT_EQ(lit(330, 960, 0, 28), 0);
     EXPECT_EQ(lit(0, 960, 60, 720), 0);
     stbi_image_free(pixels);
+}
+
+// The size of the window's own picture, written on SIGUSR1, and whether it showed the pixels looked for.
+struct WindowShot {
+    int width = 0, height = 0;
+    bool lit_as_expected = false;
+};
+
+TEST_F(WindowTest, GraphicsModesFillTheSameFourByThreeWindow) {
+    start_probe("", "graphics");
+    const std::string window = wait_for_window();
+    ASSERT_FALSE(window.empty());
+    const fs::path shot = folder_ / "window.png";
+    // Takes snapshots until the window shows the points `lit` lit and the points `dark` dark: it follows the screen
+    // a moment later.
+    using Points = std::vector<std::pair<int, int>>;
+    auto shows = [&](const Points& lit, const Points& dark) {
+        WindowShot result;
+        eventually([&] {
+            fs::remove(shot);
+            kill(display_pid_, SIGUSR1);
+            int channels = 0;
+            unsigned char* pixels = nullptr;
+            if (!eventually(
+                    [&] { return (pixels = stbi_load(shot.c_str(), &result.width, &result.height, &channels, 3)); },
+                    2s))
+                return false;
+            auto on = [&](const std::pair<int, int>& p) {
+                return pixels[(p.second * result.width + p.first) * 3] > 0x40;
+            };
+            result.lit_as_expected = result.width == 960 && result.height == 720 &&
+                                     std::all_of(lit.begin(), lit.end(), on) &&
+                                     std::none_of(dark.begin(), dark.end(), on);
+            stbi_image_free(pixels);
+            return result.lit_as_expected;
+        });
+        return result;
+    };
+    // Mode 16, 640 x 350, fills 960 x 720: its white top left quarter (0, 0)-(319, 174) ends at window pixel
+    // 480 across and 360 down.
+    ASSERT_TRUE(eventually([&] { return logged("mode 16"); })) << log();
+    WindowShot ega = shows({{5, 5}, {470, 350}}, {{490, 370}, {955, 715}, {490, 5}, {5, 370}});
+    EXPECT_EQ(ega.width, 960);
+    EXPECT_EQ(ega.height, 720);
+    EXPECT_TRUE(ega.lit_as_expected) << "mode 16: top left quarter white";
+    xdotool("windowfocus --sync " + window);
+    xdotool("key Return");
+    // Mode 20, 720 x 348, in the same window: its bottom right quarter from (360, 174) starts at 480 and 360.
+    ASSERT_TRUE(eventually([&] { return logged("mode 20"); })) << log();
+    WindowShot hercules = shows({{490, 370}, {955, 715}}, {{5, 5}, {470, 350}, {490, 5}, {5, 370}});
+    EXPECT_EQ(hercules.width, 960);
+    EXPECT_EQ(hercules.height, 720);
+    EXPECT_TRUE(hercules.lit_as_expected) << "mode 20: bottom right quarter lit";
+    xdotool("key Return");
+    expect_chain_ended();
+    EXPECT_TRUE(logged("end graphics")) << log();
 }
 
 TEST_F(WindowTest, ClosingTheWindowPressesEscUntilTheChainEnds) {

@@ -1,0 +1,135 @@
+// One pass of the Zuzeza index update over every active stock (KRN_BENCH_TICKERS of them, 1,000 by default), beside
+// the floor of loading the same stocks' windows; the figure that matters is the time a stock and pass.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench_folder.h"
+#include "charts/history/chart_history.h"
+#include "charts/series/chart_series.h"
+#include "data/keyed/isam.h"
+#include "data/lists/list_records.h"
+#include "modules/access/update/access_update.h"
+#include "platform/pc/machine.h"
+#include "price_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr DayNumber market = 4749;  // 1992-12-31
+
+int ticker_count() {
+    const char* n = std::getenv("KRN_BENCH_TICKERS");
+    return n ? std::max(1, std::atoi(n)) : 1000;
+}
+
+std::string symbol_of(int i) {
+    std::string s = "S";
+    for (int k = 0; k < 4; ++k, i /= 26) s += char('A' + i % 26);
+    return s;
+}
+
+// Weekday histories of varied level, swing and volume; a quarter of them start inside the pass.
+std::vector<PriceRow> history(DayNumber first, DayNumber last, int i) {
+    std::vector<PriceRow> rows;
+    int n = 0;
+    const double level = 5 + (i % 37) * 3, swing = 0.05 + (i % 11) * 0.02;
+    for (int d = first; d <= last; ++d) {
+        if (d % 7 >= 5) continue;
+        const double close = level * (1 + swing * std::sin((n + i) / (9.0 + i % 13)));
+        rows.push_back(
+            {DayNumber(d), close, close * 1.01, close * 0.99, close, uint32_t(1000 + (n * 7919 + i) % 50000)});
+        ++n;
+    }
+    return rows;
+}
+
+struct Folder {
+    std::vector<std::string> symbols;
+    Folder() {
+        const std::string root = bench_folder();
+        pc_use_private_machine();
+        pc_reset();
+        std::ofstream(root + "/ZEQPARMS.IDX", std::ios::binary) << chart_settings_page(market);
+        parm_set_defaults();
+        parm_sync(0);
+        fs::create_directories(root + "/TICK");
+        char name[60] = "TICK\\TICLIST";
+        isam_execute(0, 0, 'O', name, 0, nullptr, nullptr, nullptr, ticker_list.record_length);
+        for (int i = 0; i < ticker_count(); ++i) {
+            TickerFileSpec spec;
+            spec.symbol = symbol_of(i);
+            spec.security_type = 'S';
+            spec.first_day = DayNumber(i % 4 == 3 ? market - 100 : market - 1100);
+            spec.last_day = market;
+            std::ofstream(root + "/TICK/" + spec.symbol + ".DTA", std::ios::binary)
+                << ticker_file(spec, history(spec.first_day, market, i));
+            ListFields fields(ticker_list);
+            std::strcpy(fields[ticker_list_field::symbol], spec.symbol.c_str());
+            std::strcpy(fields[ticker_list_field::security_type], "S");
+            std::strcpy(fields[ticker_list_field::status], "A");
+            char key[60];
+            std::strcpy(key, spec.symbol.c_str());
+            list_execute(0, ticker_list, 'S', key, fields);
+            symbols.push_back(spec.symbol);
+        }
+        char none[60] = {};
+        isam_execute(0, 0, 'C', none, 0, nullptr, nullptr, nullptr, 0);
+        std::strcpy(settings.ticker_path, "TICK\\");
+        settings.market_date = market;
+    }
+};
+
+Folder& folder() {
+    static Folder f;
+    return f;
+}
+
+double peak_mb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// One backward pass: the 146 trading days up to the market date.
+void BM_UpdateOnePass(benchmark::State& state) {
+    Folder& f = folder();
+    const DayNumber start = DayNumber(market - 203);
+    for (auto _ : state) {
+        fs::remove(bench_folder() + "/TICK/ACCESS.DAT");
+        benchmark::DoNotOptimize(acc_update(1, market, start, market, 0, 12, 46, 14, 46, 2));
+    }
+    const std::string written = bench_folder() + "/TICK/ACCESS.DAT";
+    if (!fs::exists(written) || fs::file_size(written) <= 512) state.SkipWithError("the pass wrote no day");
+    state.counters["stocks"] = double(f.symbols.size());
+    state.counters["a_stock_and_pass"] = benchmark::Counter(
+        double(f.symbols.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["peak_MB"] = peak_mb();
+}
+
+// The bare work of a pass: each stock's window of 346 bars loaded from its file.
+void BM_Floor_LoadEveryWindow(benchmark::State& state) {
+    Folder& f = folder();
+    for (auto _ : state) {
+        for (const std::string& symbol : f.symbols) {
+            SymbolFile file{};
+            copy_symbol(file.symbol, sizeof file.symbol, symbol.c_str());
+            benchmark::DoNotOptimize(tick_load_chart_history(file, 346, 0, 1));
+        }
+    }
+    state.counters["a_stock"] = benchmark::Counter(
+        double(f.symbols.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK(BM_UpdateOnePass)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Floor_LoadEveryWindow)->Unit(benchmark::kMillisecond)->Iterations(3);

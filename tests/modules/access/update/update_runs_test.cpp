@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/dates/calendar.h"
+#include "common/settings/settings.h"
+#include "data/lists/list_records.h"
+#include "modules/access/update/access_file.h"
+#include "modules/access/update/access_update.h"
+#include "platform/dos/files.h"
+#include "platform/pc/script.h"
+#include "tests/support/harness.h"
+#include "tests/support/programs.h"
+
+namespace {
+
+// A sample folder of six tickers, made once for all the runs.
+struct SampleRuns : ::testing::Test {
+    static inline std::string data;
+    TempFolder folder;
+    TestMachine machine{"2026-06-16T18:00:00"};
+    DayNumber market = 0, start = 0, end = 0;
+
+    static void SetUpTestSuite() {
+        static TempFolder made;
+        const auto run = run_with_keys(made.path(), built_program("krn-sample"), {"data", "--tickers", "6"}, "", {},
+                                       "2026-06-16T18:00:00");
+        ASSERT_EQ(run.status, 0) << run.errors;
+        data = made.path() + "/data";
+    }
+
+    void SetUp() override {
+        std::filesystem::copy(data, folder.path(), std::filesystem::copy_options::recursive);
+        parm_set_defaults();
+        ASSERT_EQ(parm_sync(0), 0);
+        market = settings.market_date;
+        // The last day a Saturday, so no pass ends on it; about 300 trading days, three passes either way.
+        end = static_cast<DayNumber>(market - 40);
+        while (cal_weekday(end) != 5) --end;
+        start = static_cast<DayNumber>(end - 420);
+        acc_read_day(0, 0, 0, nullptr);
+        acc_write_day(0, 0, 0, nullptr);
+    }
+
+    std::string access_path() const {
+        char path[80];
+        acc_file_path(path, sizeof path);
+        return path;
+    }
+    std::string read_file() const {
+        const std::string path = access_path();
+        const int32_t size = dos_file_size(path);
+        if (size <= 0) return {};
+        std::string bytes(static_cast<size_t>(size), '\0');
+        const int h = dos_open_file(path, dos_open::read_only | dos_open::binary);
+        EXPECT_EQ(dos_read(h, bytes.data(), size), size);
+        dos_close(h);
+        return bytes;
+    }
+    void write_file(const std::string& bytes) const {
+        const int h = dos_create_file(access_path());
+        EXPECT_EQ(dos_write(h, bytes.data(), static_cast<int>(bytes.size())), static_cast<int>(bytes.size()));
+        dos_close(h);
+    }
+    std::string take_file() {
+        const std::string bytes = read_file();
+        dos_delete(access_path());
+        return bytes;
+    }
+    int list_records() {
+        char key[60];
+        std::snprintf(key, sizeof key, "%sTICLIST", settings.ticker_path);
+        ListFields fields(ticker_list);
+        EXPECT_EQ(list_execute(0, ticker_list, 'O', key, fields, 16), 0);
+        int n = 0;
+        key[0] = 0;
+        for (int r = list_execute(0, ticker_list, 'F', key, fields, 16); r > 0;
+             r = list_execute(0, ticker_list, 'N', key, fields, 16))
+            ++n;
+        char none[60] = {};
+        list_execute(0, ticker_list, 'C', none, fields, 16);
+        return n;
+    }
+    int run(int direction, DayNumber from, DayNumber to) {
+        return acc_update(direction, market, from, to, 0, 12, 46, 14, 46, 2);
+    }
+};
+
+std::string record_of(const std::string& file, DayNumber day) {
+    AccessSpot spot;
+    if (!acc_record_spot(day, spot)) return {};
+    const size_t at = (spot.block - 1) * 512 + spot.offset;
+    return at + 25 <= file.size() ? file.substr(at, 25) : std::string(25, '\0');
+}
+int stocks_of(const std::string& record) {
+    return static_cast<uint8_t>(record[0]) | static_cast<uint8_t>(record[1]) << 8;
+}
+int header_word(const std::string& file, int at) {
+    return static_cast<int16_t>(static_cast<uint8_t>(file[at]) | static_cast<uint8_t>(file[at + 1]) << 8);
+}
+
+TEST_F(SampleRuns, UnbrokenStoppedAndBackwardRunsAgreeOnEveryTradingDay) {
+    ASSERT_EQ(run(0, start, end), 0);
+    const std::string unbroken = take_file();
+
+    // Esc during the second pass, confirmed: the first pass stays, and a run from the day after continues.
+    const int records = list_records();
+    const std::string script = folder.path() + "/stop.keys";
+    std::ofstream(script) << "busy " << records + 3 << " Esc\n";
+    pc_script_start(script);
+    machine.key("Y");
+    ASSERT_EQ(run(0, start, end), 0);
+    EXPECT_EQ(machine.keys_left(), 0u);
+    const std::string stopped = take_file();
+    ASSERT_GE(stopped.size(), 512u);
+    const DayNumber stopped_last = static_cast<DayNumber>(header_word(stopped, 2));
+    ASSERT_GT(stopped_last, start);
+    ASSERT_LT(stopped_last, end);
+    write_file(stopped);
+    ASSERT_EQ(run(0, static_cast<DayNumber>(stopped_last + 1), end), 0);
+    const std::string continued = take_file();
+
+    ASSERT_EQ(run(1, start, end), 0);
+    const std::string backward = take_file();
+
+    int trading_days = 0;
+    for (DayNumber day = start; day <= end; ++day) {
+        if (cal_weekday(day) > 4) continue;
+        ++trading_days;
+        const std::string a = record_of(unbroken, day), b = record_of(continued, day), c = record_of(backward, day);
+        EXPECT_GT(stocks_of(a), 0) << "day " << day;
+        EXPECT_EQ(stocks_of(a), stocks_of(b)) << "day " << day;
+        EXPECT_EQ(stocks_of(a), stocks_of(c)) << "day " << day;
+        for (int counter : {15, 16, 18, 19}) {
+            EXPECT_EQ(a[1 + counter], b[1 + counter]) << "day " << day << ", counter " << counter;
+            EXPECT_EQ(a[1 + counter], c[1 + counter]) << "day " << day << ", counter " << counter;
+        }
+    }
+    EXPECT_GT(trading_days, 250);
+    // Each file claims the trading days of the range it was given: both ends are Saturdays.
+    for (const std::string* f : {&unbroken, &continued, &backward}) {
+        EXPECT_EQ(header_word(*f, 0), start + 2);
+        EXPECT_EQ(header_word(*f, 2), end - 1);
+    }
+}
+
+TEST_F(SampleRuns, ABackwardRunEndsWhenAPassCountsNoStock) {
+    // Far back before any of the sample's prices.
+    const DayNumber long_ago = static_cast<DayNumber>(end - 6000);
+    ASSERT_EQ(run(1, long_ago, end), 0);
+    const std::string file = take_file();
+    EXPECT_GT(stocks_of(record_of(file, static_cast<DayNumber>(end - 1))), 0);
+}
+
+TEST_F(SampleRuns, TheCommandRefusesABadDateAndRunsToTheMarketDate) {
+    char a0[] = "KRNMOD8B", a1[] = "T", a2[] = "1569", bad[] = "20261340", good[] = "20260105";
+    char* refused[] = {a0, a1, a2, good, bad};
+    EXPECT_EQ(acc_run_update_command({5, refused}), 1);
+    EXPECT_FALSE(dos_file_exists(access_path()));
+
+    DayNumber first = 0;
+    ASSERT_TRUE(acc_parse_command_date(good, first));
+    EXPECT_EQ(first, cal_dmy_to_day(5, 1, 2026));
+    char* plain[] = {a0, a1, a2, good, nullptr};
+    char market_text[9];
+    int d, m, y;
+    cal_day_to_dmy(market, d, m, y);
+    std::snprintf(market_text, sizeof market_text, "%04d%02d%02d", y, m, d);
+    plain[4] = market_text;
+    ASSERT_EQ(acc_run_update_command({5, plain}), 0);
+    const std::string file = take_file();
+    EXPECT_EQ(header_word(file, 2), market);
+    EXPECT_GT(stocks_of(record_of(file, market)), 0);
+    EXPECT_GT(stocks_of(record_of(file, first)), 0);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+// The built KRNMOD8 driven by key scripts in a sample data folder: a chart, its keys, the files it keeps and the
+// return to the menu.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/harness.h"
+#include "tests/support/programs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char clock_time[] = "2026-06-16T18:00:00";
+
+// A sample folder with the module's message file and a stand-in for the menu that notes its command line.
+struct ChartFolder {
+    TempFolder folder;
+    std::string data = folder.path() + "/data";
+    ChartFolder() {
+        const ProgramRun made = run_with_keys(folder.path(), built_program("krn-sample"),
+                                              {"data", "--date", "2026-06-12"}, "", {}, clock_time);
+        EXPECT_EQ(made.status, 0) << made.errors;
+        fs::copy_file(built_program("KRNMOD8.MSG"), data + "/KRNMOD8.MSG");
+        std::ofstream(data + "/KRN.EXE") << "#!/bin/sh\necho \"$@\" > menu-args.txt\n";
+        fs::permissions(data + "/KRN.EXE", fs::perms::owner_all);
+    }
+    ProgramRun run(const std::string& script) const {
+        return run_with_keys(data, built_program("KRNMOD8"), {"T", "1584"}, script, {}, clock_time);
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(data + "/" + name, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    bool exists(const std::string& name) const { return fs::exists(data + "/" + name); }
+    // A text row (1 to 25) of a screen dump.
+    std::string row(const std::string& dump, int n) const {
+        std::istringstream in(read(dump));
+        std::string line;
+        for (int i = 0; i < n && std::getline(in, line); ++i) {
+        }
+        return line;
+    }
+};
+
+int32_t le32(const std::string& b, size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(b[at + static_cast<size_t>(i)]);
+    return static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+TEST(ChartScreenProgram, ChartsATickerPagesAndReturnsToTheMenu) {
+    ChartFolder f;
+    const ProgramRun run = f.run(
+        "type ARVB\nkey Enter\nscreen chart.txt\nkey Left 3\nkey Down 2\nkey Enter\ntype ?\nkey Esc\nkey F1\n"
+        "key F1\nkey Esc\nkey Esc\nscreen prompt.txt\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(f.row("chart.txt", 25).find("Press F1 for description of key functions."), std::string::npos);
+    EXPECT_NE(f.row("prompt.txt", 25).find("Enter ticker or group symbol or Ctrl-R to Browse Reports."),
+              std::string::npos);
+    EXPECT_EQ(f.read("menu-args.txt"), "T 1584 0\n");
+}
+
+TEST(ChartScreenProgram, AnUnknownSymbolIsReportedAtThePrompt) {
+    ChartFolder f;
+    const ProgramRun run = f.run("type ZZZZ\nkey Enter\nscreen missing.txt\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(f.row("missing.txt", 25).find("Symbol not on file.  Please enter again."), std::string::npos);
+}
+
+TEST(ChartScreenProgram, TheTagListAndTheOptionsAreKeptAtTheEnd) {
+    ChartFolder f;
+    const std::string tags_before = f.read("TICK/TAGLIST.LST");
+    ASSERT_EQ(tags_before.find("ARVB"), std::string::npos);
+    const ProgramRun run = f.run("type ARVB\nkey Enter\ntype T\ntype G\ntype A\nkey Esc\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string tags = f.read("TICK/TAGLIST.LST");
+    EXPECT_NE(tags.find("ARVB"), std::string::npos);
+    EXPECT_EQ(tags.find(tags_before.substr(0, tags_before.find('\r'))), 0u) << tags;
+    const std::string gen = f.read("MARKET/GEN.PLT");
+    ASSERT_EQ(gen.size(), 512u);
+    EXPECT_EQ(gen[1], 1);  // arrows
+    EXPECT_EQ(gen[2], 0);  // no grid
+    EXPECT_EQ(gen[3], 1);  // the envelope as it was
+}
+
+TEST(ChartScreenProgram, EraseDeletesTheTagList) {
+    ChartFolder f;
+    ASSERT_TRUE(f.exists("TICK/TAGLIST.LST"));
+    const ProgramRun run = f.run("type ARVB\nkey Enter\ntype E\nkey Esc\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_FALSE(f.exists("TICK/TAGLIST.LST"));
+}
+
+TEST(ChartScreenProgram, ASplitHalvesTheEarlierPricesAndDoublesTheirVolume) {
+    ChartFolder f;
+    const std::string before = f.read("TICK/ARVB.DTA");
+    ASSERT_EQ(before[44], 'I');  // whole units in int32
+    // The cursor day is the newest: every earlier day is split. The first stored day is record 0 of block 3.
+    const ProgramRun run =
+        f.run("type ARVB\nkey Enter\ntype S\nkey Enter\ntype 2\nkey Enter\ntype Y\nkey Esc\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string after = f.read("TICK/ARVB.DTA");
+    ASSERT_EQ(after.size(), before.size());
+    const size_t record = 2 * 512;
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(le32(after, record + 4 * p), le32(before, record + 4 * p) / 2) << p;
+    EXPECT_EQ(le32(after, record + 16), le32(before, record + 16) * 2);
+}
+
+TEST(ChartScreenProgram, ASplitFactorOfZeroIsRefusedAndChangesNothing) {
+    ChartFolder f;
+    const std::string before = f.read("TICK/ARVB.DTA");
+    const ProgramRun run =
+        f.run("type ARVB\nkey Enter\ntype S\nkey Enter\ntype 0\nkey Enter\nkey Esc\nkey Esc\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(f.read("TICK/ARVB.DTA"), before);
+}
+
+TEST(ChartScreenProgram, AChangedConstantIsWrittenForTheSymbolsKindOnly) {
+    ChartFolder f;
+    const std::string before = f.read("TICK/TIC.PLT");
+    ASSERT_EQ(before.size(), 512u);
+    ASSERT_EQ(before[10], 12);  // the MACDI fast days of the ticker set
+    // Ctrl-Enter on the MACDI row: fast 10, slow and signal kept; then another chart, before which it is written.
+    const ProgramRun run = f.run(
+        "type ARVB\nkey Enter\nkey Ctrl-Enter\ntype 10\ntype 25\ntype 9\nkey Enter\nkey Esc\ntype FINL\n"
+        "key Enter\nkey Esc\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string after = f.read("TICK/TIC.PLT");
+    ASSERT_EQ(after.size(), 512u);
+    EXPECT_EQ(after[0], '1');
+    EXPECT_EQ(after[10], 10);
+    EXPECT_EQ(after[11], 25);
+    EXPECT_EQ(after.substr(50, 32), before.substr(50, 32));  // the groups' set is untouched
+}
+
+TEST(ChartScreenProgram, AFastDaysValueOutOfRangeIsRefused) {
+    ChartFolder f;
+    const std::string before = f.read("TICK/TIC.PLT");
+    // 99 is above the fast limit and beeps; Esc then leaves every value as it was.
+    const ProgramRun run = f.run(
+        "type ARVB\nkey Enter\nkey Ctrl-Enter\ntype 99\nkey Esc\nkey Esc\ntype FINL\nkey Enter\nkey Esc\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(f.read("TICK/TIC.PLT"), before);
+}
+
+TEST(ChartScreenProgram, ATrendLineLaidWithTheKeysIsKeptWhenTheChartIsLeftForTheTagList) {
+    ChartFolder f;
+    const size_t line1 = 96;  // the first trend line in the ticker's header: day, price, day, price
+    ASSERT_EQ(f.read("TICK/ARVB.DTA").substr(line1, 10), std::string(10, '\0'));
+    const ProgramRun run = f.run(
+        "type ARVB\nkey Enter\ntype M\nkey Shift-Home\nkey Shift-Left 30\nkey Shift-Up 5\nkey Shift-End\ntype V\n"
+        "key Esc\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string header = f.read("TICK/ARVB.DTA").substr(line1, 10);
+    const int day1 = static_cast<uint8_t>(header[0]) | (static_cast<uint8_t>(header[1]) << 8);
+    const int day2 = static_cast<uint8_t>(header[5]) | (static_cast<uint8_t>(header[6]) << 8);
+    EXPECT_NE(day1, 0);
+    EXPECT_NE(day2, 0);
+    EXPECT_NE(day1, day2);
+}
