@@ -51,6 +51,7 @@ class ReportTest : public ::testing::Test {
         rpt_forget_all();
     }
 
+  public:
     // Writes a table with character fields of the given widths (number fields as "N:width:decimals").
     static void write_table(const std::string& path, const std::vector<std::pair<const char*, const char*>>& fields,
                             const std::vector<TestRecord>& records,
@@ -91,6 +92,7 @@ class ReportTest : public ::testing::Test {
                       {"WAL_TOT", std::to_string(total)}}});
     }
 
+  protected:
     // The text of report line L (the line numbers of the report screen), from the picture.
     static std::string line_text(float line) {
         const ChartLayout& l = chart_geometry.layout;
