@@ -269,3 +269,17 @@ TEST_F(ReportTest, TheMenuOpensOnTheKeptChoice) {
     EXPECT_NE(sub.find("Action List"), std::string::npos) << sub;
     EXPECT_EQ(report_browser.active, 5);
 }
+
+TEST_F(ReportTest, ADamagedIndexShowsItsBoxesAndReturnsToTheMenu) {
+    write_summary('D', 1, 1, 2);
+    std::vector<std::pair<const char*, const char*>> fields = action_fields;
+    for (const auto& f : std::vector<std::pair<const char*, const char*>>{
+             {"WAL_SIG", "4"}, {"WAL_ER", "3"}, {"WAL_WT", "N:11:4"}, {"WAL_PWT", "6"}})
+        fields.push_back(f);
+    write_table("DKRNRPT.DBF", fields, action_records());
+    folder.write("DKRNRPT6.NDX", std::string(700, '\x7f'));
+    char symbol[16] = "";
+    machine.key("Esc", 2);
+    EXPECT_EQ(rpt_report_entry(5, symbol), 1);
+    EXPECT_EQ(machine.keys_left(), 0u);
+}
