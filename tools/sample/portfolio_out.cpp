@@ -92,6 +92,7 @@ int write_position(const SamplePosition& p, const AccountInfo& info, const Sampl
         char summary[position_record::buffer_size];
         SamplePosition s = p;
         s.kind = 'L';
+        s.issue = 'X';  // what marks a combination's summary in the reports
         s.quantity = 1;
         fill_record(summary, s, world);
         std::snprintf(key, sizeof key, "%04d%c", p.number, position_key::combined);

@@ -35,6 +35,10 @@ bool parse_date(const char* text, SampleArgs& args) {
     if (std::sscanf(text, "%4d-%2d-%2d%c", &y, &m, &d, &end) != 3) return false;
     // Day numbers count from 1980 in sixteen bits.
     if (y < 1990 || y > 2060 || m < 1 || m > 12 || d < 1 || d > 31) return false;
+    // A day the month does not have (February 30) is a typing slip, not the next month's day.
+    int dd, mm, yy;
+    cal_day_to_dmy(cal_dmy_to_day(d, m, y), dd, mm, yy);
+    if (dd != d || mm != m || yy != y) return false;
     args.year = y, args.month = m, args.day = d;
     return true;
 }

@@ -312,8 +312,12 @@ TEST(Sample, AFolderWithASettingsPageOrBadArgumentsIsRefused) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.errors.find("settings page"), std::string::npos) << run.errors;
     EXPECT_FALSE(folder.exists("data/TICK")) << "nothing is written";
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"x", "--tickers", "0"}, {"x", "--date", "2026-13-01"}, {"x", "--bogus"}, {"x", "y"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{},
+                                                                  {"x", "--tickers", "0"},
+                                                                  {"x", "--date", "2026-13-01"},
+                                                                  {"x", "--date", "2026-02-30"},
+                                                                  {"x", "--bogus"},
+                                                                  {"x", "y"}}) {
         const auto bad = sample(folder, args);
         EXPECT_EQ(bad.status, 1) << args.size();
         EXPECT_NE(bad.errors.find("usage"), std::string::npos);
@@ -344,6 +348,8 @@ TEST(Sample, AccountsHoldLongShortCombinedAndOptionPositionsValuedOnTheMarketDat
             ASSERT_EQ(k.size(), 5u);
             if (k[4] != ' ' && k[4] != '*') {
                 ++tranches;
+                // The reports know a combination's summary by its issue letter X.
+                if (k[4] == 'U') EXPECT_EQ(r[issue], 'X') << a.key << k;
                 continue;
             }
             kinds.insert(r[kind]);
