@@ -2,6 +2,7 @@
 // line's price is the close of the chart it opens. With KRN_PICTURES set, reports are written as PNG files.
 #include <filesystem>
 
+#include "data/lists/list_records.h"
 #include "report_fixture.h"
 #include "tools/sample/sample.h"
 
@@ -112,4 +113,42 @@ TEST_F(SampleReportTest, ListsHandTheirKeysOut) {
     EXPECT_EQ(fourth, symbol);
     machine.key("Esc");
     EXPECT_EQ(rpt_report_entry(18, symbol), 1);
+}
+
+TEST_F(SampleReportTest, TheTickerListScrollsByOneKeyAndByPages) {
+    // The keys in order, read straight from the list.
+    std::vector<std::string> keys;
+    {
+        char base[80] = "TICK\\TICLIST";
+        ListFields fields(ticker_list);
+        ASSERT_EQ(list_execute(0, ticker_list, 'O', base, fields), 0);
+        char key[64] = "";
+        for (int r = list_execute(0, ticker_list, 'F', key, fields); r != 0;
+             r = list_execute(0, ticker_list, 'N', key, fields))
+            keys.push_back(key);
+        list_execute(0, ticker_list, 'C', key, fields);
+    }
+    ASSERT_GT(keys.size(), 40u);
+    const struct {
+        std::vector<std::pair<const char*, int>> keys;
+        size_t chosen;
+        int beeps;
+    } cases[] = {
+        {{{"Up", 1}}, 0, 1},                      // line 1 of the first page
+        {{{"Down", 18}}, 18, 0},                  // the window moves on by one
+        {{{"PgDn", 1}, {"Down", 2}}, 20, 0},      // the next page from the key after the last line
+        {{{"PgDn", 1}, {"PgUp", 1}}, 0, 0},       // and back
+        {{{"Ctrl-End", 1}}, keys.size() - 1, 0},  // the last key on the last line
+        {{{"Ctrl-End", 1}, {"Down", 1}}, keys.size() - 1, 1},
+        {{{"End", 1}, {"Ctrl-Home", 1}}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const int before = beeps();
+        char symbol[16] = "";
+        for (const auto& [name, count] : c.keys) machine.key(name, count);
+        machine.key("Enter");
+        ASSERT_EQ(rpt_report_entry(17, symbol), 0);
+        EXPECT_EQ(symbol, keys[c.chosen]) << c.keys[0].first;
+        EXPECT_EQ(beeps() - before, c.beeps) << c.keys[0].first;
+    }
 }
