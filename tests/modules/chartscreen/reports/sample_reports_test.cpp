@@ -60,7 +60,7 @@ TEST_F(SampleReportTest, PicturesOfReportsOnBothScreens) {
         const char* name;
     } shown[] = {{0, "expert"},    {4, "action"},     {5, "weighted"}, {6, "review"},
                  {2, "crossover"}, {1, "volatility"}, {14, "groups"},  {15, "breakout"}};
-    for (int kind : {2, 1}) {
+    for (int kind : {2, 1, 0}) {
         for (const auto& s : shown) {
             start(kind);
             use_sample_paths();
@@ -70,8 +70,9 @@ TEST_F(SampleReportTest, PicturesOfReportsOnBothScreens) {
             rpt_draw_frame_with(run.desc->prompt);
             if (run.summary) rpt_draw_titles(run);
             rpt_draw_page(run);
-            EXPECT_FALSE(trimmed(line_text(run.desc->first_line)).empty()) << s.name;
-            save_png(std::string(s.name) + (kind == 2 ? "_ega.png" : "_cga.png"));
+            // Hercules columns are 8.5 pixels wide, off the grid of the text reader.
+            if (kind != 0) EXPECT_FALSE(trimmed(line_text(run.desc->first_line)).empty()) << s.name;
+            save_png(std::string(s.name) + (kind == 2 ? "_ega.png" : kind == 1 ? "_cga.png" : "_hercules.png"));
             rpt_table_close(run);
         }
     }
