@@ -78,10 +78,11 @@ void run_reports(Run& run, int account_table, int transaction_table) {
             report = pft_next_bundle_report(&state, argument(3));
             if (report > 0) {
                 run.result = pft_open_report_tables(&account_table, &transaction_table);
+                // The new database's reports come in the run that the program after the generation starts.
                 if (run.result == 1) {
                     run.result = pft_generate_reports(static_cast<int>(run.code));
                     run.regenerated = 1;
-                    going = false;
+                    break;
                 }
                 if (run.result != 0) break;
             }

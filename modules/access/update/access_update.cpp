@@ -294,9 +294,10 @@ bool acc_parse_command_date(const char* text, DayNumber& day) {
 int acc_run_update_command(const ModuleArgs& args) {
     const DayNumber market = settings.market_date;
     DayNumber first = 0, last = market;
-    const bool dated = args.count > 4;
-    if (dated &&
-        (!acc_parse_command_date(args.list[3], first) || !acc_parse_command_date(args.list[4], last) || first > last)) {
+    const bool dated = args.count > 3;
+    // Both dates or none: a lone first date is refused like a bad one.
+    if (dated && (args.count < 5 || !acc_parse_command_date(args.list[3], first) ||
+                  !acc_parse_command_date(args.list[4], last) || first > last)) {
         const char line[] = "Please type DUVO <CR> to Start ZEQ Varentis\n";
         dos_write(1, line, static_cast<int>(sizeof line - 1));
         return 1;

@@ -175,6 +175,8 @@ bool day_walk(const char* path, int* failure) {
 int opt_input_window(char* ticker, char* code, DayNumber* begin, DayNumber* end, int interactive) {
     const int* colour = settings.colour;
     if (interactive) {
+        // The list of the last pass goes: the new ticker's days are not to be read against it.
+        scr_clear();
         scr_open_window(2, 1, 78, 9, frame_mixed, colour[220], colour[221], colour[220], " Find Option Data  ");
         scr_print_at(3, 33, colour[216], colour[221], "Ticker:");
         scr_print_at(4, 25, colour[216], colour[221], "Beginning Date:");

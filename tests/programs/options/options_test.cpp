@@ -95,6 +95,7 @@ TEST(OptionProgram, FindsTheOptionDataOfAWeekAndPrintsIt) {
         "key Enter\n"
         "screen list.txt\n"
         "key p\n"
+        "screen again.txt\n"
         "key Esc\n";
     const ProgramRun run = run_with_keys(f.folder.path(), built_program("KRNMOD9B"), {}, keys,
                                          {{"KRN_LPT1", f.folder.path() + "/printer.out"}}, "1992-01-10T17:00:00");
@@ -106,6 +107,10 @@ TEST(OptionProgram, FindsTheOptionDataOfAWeekAndPrintsIt) {
     EXPECT_TRUE(contains(screen, "01/08/92    │ No data exists")) << screen;
     EXPECT_TRUE(contains(screen, "01/10/92    │ Data for 3 options exists")) << screen;
     EXPECT_TRUE(contains(screen, "Send report to (P)rinter or ESCape to exit.")) << screen;
+    // After the printout the next ticker is asked for on a screen of its own.
+    const std::string again = f.folder.read("again.txt");
+    EXPECT_TRUE(contains(again, "Find Option Data ")) << again;
+    EXPECT_FALSE(contains(again, "┴")) << again;  // the foot of the list's column divider
     const std::string printed = f.folder.read("printer.out");
     EXPECT_TRUE(contains(printed, "IBM Find Option Data Listing")) << printed;
     EXPECT_TRUE(contains(printed, "01/09/92  Data for 2 options exists")) << printed;

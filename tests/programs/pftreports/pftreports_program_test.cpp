@@ -102,6 +102,21 @@ TEST_F(ReportsProgram, ABundleRegeneratesPrintsBothReportsAndReturnsToTheMenu) {
     EXPECT_NE(bytes.find("Stop Loss Report"), std::string::npos);
 }
 
+TEST_F(ReportsProgram, ABundleWithoutADatabaseBuildsItAndPrintsInTheNextRun) {
+    folder.write("RPT/REPORT.CTR", "NNNNNNNNNNYYNNNNNNNN\r\n");
+    folder.write("RPT/GENRPTS.IDX", "N\r\n");
+    // The database is built, and only the run that KRNMOD6B starts prints: no report meets closed tables.
+    const ProgramRun run = run_with_keys(folder.path(), folder.path() + "/KRNMOD3B.EXE", {"X", "865"}, "");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(folder.exists("RPT/CPFT.DBF"));
+    EXPECT_EQ(run.errors.find("REPORT DATA BASE ERROR"), std::string::npos) << run.errors;
+    const auto prn = printouts(".prn");
+    ASSERT_EQ(prn.size(), 1u) << run.errors;
+    const std::string bytes = file_text(prn[0]);
+    EXPECT_NE(bytes.find("Didedi Dovavor Portfolio"), std::string::npos);
+    EXPECT_NE(bytes.find("Stop Loss Report"), std::string::npos);
+}
+
 TEST_F(ReportsProgram, RefusedArgumentsStartNothing) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"T", "852"}, {"T"}, {"Q", "849"}, {}}) {
         const ProgramRun run = run_with_keys(folder.path(), folder.path() + "/PFTRPTS.EXE", args, "");

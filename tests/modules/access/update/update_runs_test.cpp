@@ -12,6 +12,8 @@
 #include "modules/access/update/access_file.h"
 #include "modules/access/update/access_update.h"
 #include "platform/dos/files.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/screen_dump.h"
 #include "platform/pc/script.h"
 #include "tests/support/harness.h"
 #include "tests/support/programs.h"
@@ -112,9 +114,21 @@ TEST_F(SampleRuns, UnbrokenStoppedAndBackwardRunsAgreeOnEveryTradingDay) {
     const std::string script = folder.path() + "/stop.keys";
     std::ofstream(script) << "busy " << records + 3 << " Esc\n";
     pc_script_start(script);
-    machine.key("Y");
+    // The answer to the question, given as the screen shows it.
+    std::string asked;
+    pc_set_input_source([&](bool) {
+        if (!asked.empty()) throw InputExhausted{};
+        asked = pc_text_screen();
+        pc_push_key(0x1559);  // Y
+        return true;
+    });
     ASSERT_EQ(run(0, start, end), 0);
-    EXPECT_EQ(machine.keys_left(), 0u);
+    for (const char* line : {"Updating the Zuzeza Index can be a very lengthy process.", "you may press ESCape.",
+                             "You have pressed ESCape.", "Are you sure that you wish to stop processing?",
+                             "You may begin updating again at a later time without losing information."})
+        EXPECT_NE(asked.find(line), std::string::npos) << line << "\n" << asked;
+    // The warning is cleared when the run ends.
+    EXPECT_EQ(machine.row(4), "");
     const std::string stopped = take_file();
     ASSERT_GE(stopped.size(), 512u);
     const DayNumber stopped_last = static_cast<DayNumber>(header_word(stopped, 2));
@@ -160,6 +174,10 @@ TEST_F(SampleRuns, TheCommandRefusesABadDateAndRunsToTheMarketDate) {
     char a0[] = "KRNMOD8B", a1[] = "T", a2[] = "1569", bad[] = "20261340", good[] = "20260105";
     char* refused[] = {a0, a1, a2, good, bad};
     EXPECT_EQ(acc_run_update_command({5, refused}), 1);
+    EXPECT_EQ(acc_run_update_command({4, refused}), 1);
+    char late[] = "20260106";
+    char* backwards[] = {a0, a1, a2, late, good};
+    EXPECT_EQ(acc_run_update_command({5, backwards}), 1);
     EXPECT_FALSE(dos_file_exists(access_path()));
 
     DayNumber first = 0;
@@ -176,6 +194,22 @@ TEST_F(SampleRuns, TheCommandRefusesABadDateAndRunsToTheMarketDate) {
     EXPECT_EQ(header_word(file, 2), market);
     EXPECT_GT(stocks_of(record_of(file, market)), 0);
     EXPECT_GT(stocks_of(record_of(file, first)), 0);
+
+    // Without dates: from the day after the file's last day to the market date.
+    DayNumber last = static_cast<DayNumber>(market - 14);
+    while (cal_weekday(last) > 4) --last;
+    std::string header(512, '\0');
+    header[0] = header[2] = static_cast<char>(last & 0xff);
+    header[1] = header[3] = static_cast<char>(last >> 8);
+    write_file(header);
+    char* bare[] = {a0, a1, a2};
+    ASSERT_EQ(acc_run_update_command({3, bare}), 0);
+    const std::string resumed = take_file();
+    EXPECT_EQ(header_word(resumed, 0), last);
+    EXPECT_EQ(header_word(resumed, 2), market);
+    EXPECT_EQ(stocks_of(record_of(resumed, last)), 0);
+    for (DayNumber day = static_cast<DayNumber>(last + 1); day <= market; ++day)
+        if (cal_weekday(day) <= 4) EXPECT_GT(stocks_of(record_of(resumed, day)), 0) << day;
 }
 
 }  // namespace
