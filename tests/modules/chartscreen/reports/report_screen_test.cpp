@@ -283,3 +283,29 @@ TEST_F(ReportTest, ADamagedIndexShowsItsBoxesAndReturnsToTheMenu) {
     EXPECT_EQ(rpt_report_entry(5, symbol), 1);
     EXPECT_EQ(machine.keys_left(), 0u);
 }
+
+TEST_F(ReportTest, BreakoutPagesTakeWhatFollowsAndStopAtABlankMark) {
+    std::vector<std::pair<const char*, const char*>> fields = crossover_fields;
+    fields.push_back({"BKOUT", "1"});
+    for (const bool next_marked : {false, true}) {
+        std::vector<TestRecord> records;
+        for (int i = 1; i <= 20; ++i) {
+            const bool blank = i == 3 || i == 19 || (i == 17 && !next_marked);
+            records.push_back({{"TICKER", "X" + std::to_string(10 + i)}, {"BKOUT", blank ? " " : "X"}});
+        }
+        records.push_back({{"TICKER", "AAA"}, {"BKOUT", "X"}});
+        write_summary('D', 1, 1, 2);
+        write_table("DKRNRPT.DBF", fields, records, {{"DKRNRPTF", "TICKER"}});
+        ReportRun run;
+        open_run(run, 15);
+        ASSERT_EQ(run.lines.size(), 16u);
+        EXPECT_EQ(run.lines[2].ticker, "X13");  // a blank mark inside the first page stays
+        EXPECT_EQ(rpt_table_next(run, true), next_marked);
+        if (next_marked) {
+            ASSERT_EQ(run.lines.size(), 4u);
+            EXPECT_EQ(run.lines[0].ticker, "X27");
+            EXPECT_EQ(run.lines[3].ticker, "X30");
+        }
+        rpt_table_close(run);
+    }
+}
