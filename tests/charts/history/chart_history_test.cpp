@@ -4,8 +4,8 @@
 
 #include "charts/series/chart_series.h"
 #include "platform/dos/files.h"
-#include "price_fixture.h"
 #include "tests/support/harness.h"
+#include "tests/support/price_fixture.h"
 
 namespace {
 

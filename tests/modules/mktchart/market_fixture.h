@@ -17,8 +17,8 @@
 #include "market_files.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/printer.h"
-#include "price_fixture.h"
 #include "tests/support/harness.h"
+#include "tests/support/price_fixture.h"
 
 inline int count_of(const std::string& text, const std::string& part) {
     int n = 0;

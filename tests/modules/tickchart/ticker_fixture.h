@@ -9,8 +9,8 @@
 
 #include "charts/history/chart_history.h"
 #include "common/help/help.h"
-#include "price_fixture.h"
 #include "tests/support/harness.h"
+#include "tests/support/price_fixture.h"
 
 inline int count_of(const std::string& text, const std::string& part) {
     int n = 0;

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "price_fixture.h"
 #include "tests/support/harness.h"
+#include "tests/support/price_fixture.h"
 #include "tests/support/programs.h"
 
 namespace {

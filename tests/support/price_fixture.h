@@ -2,6 +2,7 @@
 // byte of hundredths), a settings page, and a made-up trading history.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
