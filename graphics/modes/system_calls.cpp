@@ -25,29 +25,18 @@ int transfer(int function, int handle, int count, uint16_t offset, uint16_t segm
 
 }  // namespace
 
+// The equipment query of common/device, with the arguments in this library's order.
 void gfx_equipment_info(int& memory_kb, int& printers, int& game_port, int& serial_ports, int& diskettes,
                         int& colour_display) {
-    IntRegs r{};
-    sys_interrupt(0x12, r, r);
-    memory_kb = regs_ax(r);
-    r = IntRegs{};
-    sys_interrupt(0x11, r, r);
-    const int word = regs_ax(r);
-    printers = (word >> 14) & 3;
-    game_port = (word >> 12) & 1;
-    serial_ports = (word >> 9) & 7;
-    diskettes = (word & 1) ? ((word >> 6) & 3) + 1 : 0;
-    colour_display = ((word >> 4) & 3) == 3 ? 0 : 1;
+    sys_equipment(printers, game_port, serial_ports, diskettes, colour_display, memory_kb);
 }
 
 int gfx_is_colour_display() {
-    int m, p, g, s, d, colour;
-    gfx_equipment_info(m, p, g, s, d, colour);
-    return colour;
+    return sys_colour_adapter();
 }
 
 int gfx_is_mono_display() {
-    return gfx_is_colour_display() ? 0 : 1;
+    return sys_mono_adapter();
 }
 
 uint8_t gfx_peek_byte(uint16_t segment, uint16_t offset) {
