@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "common/device/device.h"
 #include "common/texts/texts.h"
 
 namespace {
@@ -151,4 +152,20 @@ bool FieldEditCore::put(char c) {
     if (pos >= now) set_length(pos + 1);
     insert = false;
     return afresh;
+}
+
+bool fld_key_leaves_field(int extended_code) {
+    switch (extended_code) {
+        case key::up:
+        case key::pgup:
+        case key::down:
+        case key::pgdn:
+        case key::ctrl_end:
+        case key::ctrl_pgdn:
+        case key::ctrl_home:
+        case key::ctrl_pgup:
+            return true;
+        default:
+            return false;
+    }
 }

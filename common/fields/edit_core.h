@@ -36,3 +36,6 @@ struct FieldEditCore {
     // position started the text afresh, which the text screen shows by blanking the field.
     bool put(char c);
 };
+
+// The extended keys that leave a prompt field for another one: up, down, the pages and their Ctrl moves.
+bool fld_key_leaves_field(int extended_code);

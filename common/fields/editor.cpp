@@ -33,19 +33,11 @@ struct Editor {
 
     // An extended key; true when it ends the edit.
     bool extended_key(int code) {
+        if (fld_key_leaves_field(code)) return true;
         switch (code) {
             case key::f1:
                 help_show_page(field.help_page);
                 return false;
-            case key::up:
-            case key::pgup:
-            case key::down:
-            case key::pgdn:
-            case key::ctrl_end:
-            case key::ctrl_pgdn:
-            case key::ctrl_home:
-            case key::ctrl_pgup:
-                return true;
             case key::left:
                 return core.move_left();
             case key::right:

@@ -38,19 +38,11 @@ struct GfxEditor {
     void sync_cursor() { edit.cursor_col = edit.col + core().pos; }
 
     bool extended_key(int code) {
+        if (fld_key_leaves_field(code)) return true;
         switch (code) {
             case key::f1:
                 cscr_show_help_pages(help_pages, pager_mode, help_prompt);
                 return false;
-            case key::up:
-            case key::pgup:
-            case key::down:
-            case key::pgdn:
-            case key::ctrl_end:
-            case key::ctrl_pgdn:
-            case key::ctrl_home:
-            case key::ctrl_pgup:
-                return true;
             case key::left:
                 return fld_gfx_left(edit);
             case key::right:
