@@ -8,10 +8,10 @@
 
 #include "charts/market/market_chart_types.h"
 #include "charts/market/market_series.h"
+#include "charts/plot/page_top.h"
 #include "charts/plot/panel_plotters.h"
 #include "charts/plot/panel_titles.h"
 #include "charts/plot/price_panel.h"
-#include "charts/print/printer_kind.h"
 #include "common/dates/calendar.h"
 #include "common/device/device.h"
 #include "data/prices/price_text.h"
@@ -310,10 +310,6 @@ void charted_price_panel(DayNumber first_shown, int build) {
     pchart_market_price_panel(first_shown, build, market_chart_index.symbol);
 }
 
-void send_text(const std::string& text) {
-    prn_send_text(text.c_str());
-}
-
 }  // namespace
 
 const ChartProgram market_chart_program{
@@ -336,38 +332,15 @@ void mkt_index_names(const char* control, char* symbol_out, char* name_out) {
 }
 
 void pchart_market_page_header(DayNumber first_shown, DayNumber newest, int page) {
-    const std::string first = date_to_text(first_shown);
-    const std::string last = date_to_text(newest);
-    const PrinterKind kind = pchart_printer_kind();
-    if (!pchart_printer_is_hp()) {
-        send_text(std::string(kind == PrinterKind::p24 ? 33 : 23, ' ') + "ZEQ Varentis  M A R K E T   C H A R T" +
-                  "   " + first + "   to   " + last + "   page " + std::to_string(page));
-        if (kind == PrinterKind::p24) prn_send_lf();
-        prn_send_cr();
-        prn_send_lf();
-        return;
-    }
-    const std::string text = std::string("Varentis MARKET CHART-") + market_chart_index.name + " " + first + " to " +
-                             last + " pg " + std::to_string(page);
-    prn_send_esc();
-    send_text("&a0R");
-    prn_send_esc();
-    send_text("&a" + std::to_string(40 - static_cast<int>(text.size()) / 2) + "C");
-    send_text(text);
-    prn_send_cr();
+    const std::string short_title = std::string("Varentis MARKET CHART-") + market_chart_index.name;
+    pchart_print_page_header("ZEQ Varentis  M A R K E T   C H A R T", short_title.c_str(), first_shown, newest, page);
 }
 
 void pchart_market_closing_title(const char* symbol, const char* name) {
     const IndexPrices index = mkt_index_prices(*symbol);
     char price[32] = {};
     tick_format_price(index.close.empty() ? 0.0 : index.close[chart_days - 1], "D", price);
-    const bool hp = pchart_printer_is_hp();
-    if (hp) {
-        if (char* blank = std::strchr(price, ' ')) *blank = '*';
-    }
-    const std::string title =
-        std::string(symbol) + (hp ? "~~" : std::string("  ") + name + "  ") + "Closing Price " + price;
-    pchart_set_title(0, title.c_str(), false);
+    pchart_set_closing_title(symbol, name, price);
 }
 
 void pchart_market_legend_text(int type, const MktParams& params, char* out, int size) {

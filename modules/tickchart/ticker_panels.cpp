@@ -12,9 +12,9 @@
 #include "charts/indicators/volume_averages.h"
 #include "charts/indicators/volume_flow.h"
 #include "charts/indicators/zigzag.h"
+#include "charts/plot/page_top.h"
 #include "charts/plot/panel_plotters.h"
 #include "charts/plot/price_panel.h"
-#include "charts/print/printer_kind.h"
 #include "charts/series/compare_loader.h"
 #include "charts/series/symbol_lists.h"
 #include "charts/series/tic_params.h"
@@ -279,10 +279,6 @@ constexpr ChartPanel ticker_panels[] = {
 };
 static_assert(std::size(ticker_panels) == chart_types);
 
-void send_text(const std::string& text) {
-    prn_send_text(text.c_str());
-}
-
 }  // namespace
 
 const ChartProgram ticker_chart_program{
@@ -296,38 +292,15 @@ const ChartProgram ticker_chart_program{
 };
 
 void pchart_ticker_page_header(DayNumber first_shown, DayNumber newest, int page) {
-    const std::string first = date_to_text(first_shown);
-    const std::string last = date_to_text(newest);
-    const PrinterKind kind = pchart_printer_kind();
-    if (!pchart_printer_is_hp()) {
-        send_text(std::string(kind == PrinterKind::p24 ? 33 : 23, ' ') + "ZEQ Varentis  T I C K E R   C H A R T" +
-                  "   " + first + "   to   " + last + "   page " + std::to_string(page));
-        if (kind == PrinterKind::p24) prn_send_lf();
-        prn_send_cr();
-        prn_send_lf();
-        return;
-    }
-    const std::string text = std::string("ZEQ TICKER CHART-") + ticker_chart_file.name + " " + first + " to " + last +
-                             " pg " + std::to_string(page);
-    prn_send_esc();
-    send_text("&a0R");
-    prn_send_esc();
-    send_text("&a" + std::to_string(40 - static_cast<int>(text.size()) / 2) + "C");
-    send_text(text);
-    prn_send_cr();
+    const std::string short_title = std::string("ZEQ TICKER CHART-") + ticker_chart_file.name;
+    pchart_print_page_header("ZEQ Varentis  T I C K E R   C H A R T", short_title.c_str(), first_shown, newest, page);
 }
 
 void pchart_closing_price_title(const SymbolFile& file) {
     char price[32];
     tick_format_price(chart_series.close[chart_days - 1], file.display, price);
-    const bool hp = pchart_printer_is_hp();
-    if (hp) {
-        if (char* blank = std::strchr(price, ' ')) *blank = '*';
-    }
-    const std::string title =
-        std::string(file.symbol) + (hp ? "~~" : std::string("  ") + file.name + "  ") + "Closing Price " + price;
     // A long name is cut rather than let run past the title's room.
-    pchart_set_title(0, title.c_str(), false);
+    pchart_set_closing_title(file.symbol, file.name, price);
 }
 
 void pchart_price_panel(DayNumber first_shown, int build) {
