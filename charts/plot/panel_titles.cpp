@@ -113,6 +113,14 @@ void pchart_blank_legend(int type, int position, int length) {
     for (int i = position; i < position + length && i < end; ++i) title[i] = ' ';
 }
 
+std::string pchart_band_width_text(float width) {
+    char price[32];
+    tick_format_price(width, "D", price);
+    std::string text = price;
+    if (!text.empty()) text.pop_back();
+    return text;
+}
+
 void pchart_ticker_legend_text(int type, const TicParams& params, const char* index_name, const char* group_name,
                                char* out, int size) {
     *out = 0;
@@ -122,19 +130,7 @@ void pchart_ticker_legend_text(int type, const TicParams& params, const char* in
     std::string text;
     if (spec.name == LegendName::index) text = std::string(*index_name ? index_name : "Index") + "~";
     if (spec.name == LegendName::group) text = std::string(*group_name ? group_name : "Group") + "~";
-    text += "(";
-    if (spec.width_first) {
-        char price[32];
-        tick_format_price(params.bollinger_width, "D", price);
-        std::string width = price;
-        if (!width.empty()) width.pop_back();  // 2.00 is written 2.0
-        text += width + "*sg,";
-    }
-    for (int i = 0; i < spec.count; ++i) {
-        if (i > 0) text += spec.join;
-        text += std::to_string(params.*spec.fields[i]);
-    }
-    text += spec.end;
+    text += pchart_legend_figures(spec, params);
     copy_cut(text, out, size);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "charts/series/tic_params.h"
 
@@ -29,6 +30,21 @@ int pchart_append_title_params(const char* legend, int type);
 int pchart_write_legend(const char* legend, int type);
 // Overwrites a written legend with blanks again.
 void pchart_blank_legend(int type, int position, int length);
+
+// The Bollinger band width of a legend, 2.00 written 2.0.
+std::string pchart_band_width_text(float width);
+// The bracketed figures of a legend row, for the ticker's and the market's parameters alike: the band width first
+// where the row says so, then the row's fields with its join between them and its end behind the last.
+template <typename Row, typename Params>
+std::string pchart_legend_figures(const Row& row, const Params& params) {
+    std::string text = "(";
+    if (row.width_first) text += pchart_band_width_text(params.bollinger_width) + "*sg,";
+    for (int i = 0; i < row.count; ++i) {
+        if (i > 0) text += row.join;
+        text += std::to_string(params.*row.fields[i]);
+    }
+    return text + row.end;
+}
 
 // The ticker chart's legend of a type from the parameters (empty for the types without one). The index and group
 // names are the charted symbol's; an empty one is written "Index" or "Group".

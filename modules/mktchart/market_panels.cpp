@@ -348,19 +348,7 @@ void pchart_market_legend_text(int type, const MktParams& params, char* out, int
     if (type < 1 || type > chart_types) return;
     const MarketLegend& spec = market_legends[type];
     if (spec.count == 0) return;
-    std::string text = "(";
-    if (spec.width_first) {
-        char price[32];
-        tick_format_price(params.bollinger_width, "D", price);
-        std::string width = price;
-        if (!width.empty()) width.pop_back();  // 2.00 is written 2.0
-        text += width + "*sg,";
-    }
-    for (int i = 0; i < spec.count; ++i) {
-        if (i > 0) text += spec.join;
-        text += std::to_string(params.*spec.fields[i]);
-    }
-    text += spec.end;
+    const std::string text = pchart_legend_figures(spec, params);
     std::snprintf(out, size, "%s", text.c_str());
 }
 
