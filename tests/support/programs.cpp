@@ -12,17 +12,6 @@
 #include <sstream>
 #include <thread>
 
-namespace {
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
-
 std::string built_program(const std::string& name) {
     const char* bin = std::getenv("KRN_BIN");
     return std::string(bin ? bin : "build/bin") + "/" + name;
@@ -64,7 +53,24 @@ ProgramRun run_with_keys(const std::string& folder, const std::string& program, 
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    run.errors = slurp(err);
-    run.output = slurp(out);
+    run.errors = file_text(err);
+    run.output = file_text(out);
     return run;
+}
+
+std::string file_text(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::filesystem::path> kept_printouts(const std::string& folder, const char* extension) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> found;
+    const fs::path dir = fs::path(folder) / "printouts";
+    if (fs::exists(dir))
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().extension() == extension) found.push_back(e.path());
+    return found;
 }

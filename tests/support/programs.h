@@ -1,6 +1,7 @@
 // Running a built program of the system in a folder with a key script, as a user would from a shell.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,3 +20,8 @@ std::string built_program(const std::string& name);
 ProgramRun run_with_keys(const std::string& folder, const std::string& program, const std::vector<std::string>& args,
                          const std::string& script, const std::map<std::string, std::string>& environment = {},
                          const char* clock = "1992-12-31T17:00:00", int seconds = 60);
+
+// The whole of a file, as bytes; empty when there is none.
+std::string file_text(const std::filesystem::path& path);
+// The files with this extension (".prn", ".pdf") that the programs kept in the folder's printouts/, in no order.
+std::vector<std::filesystem::path> kept_printouts(const std::string& folder, const char* extension);

@@ -15,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string file_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 int count_of(const std::string& text, const std::string& part) {
     int n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -64,14 +57,7 @@ struct SampleFolder {
     ProgramRun run(const std::vector<std::string>& args, const std::string& script = "") const {
         return run_with_keys(folder.path(), built_program("MKTCHART"), args, script);
     }
-    std::vector<fs::path> printouts(const char* extension) const {
-        std::vector<fs::path> found;
-        const fs::path dir = fs::path(folder.path()) / "printouts";
-        if (fs::exists(dir))
-            for (const auto& e : fs::directory_iterator(dir))
-                if (e.path().extension() == extension) found.push_back(e.path());
-        return found;
-    }
+    std::vector<fs::path> printouts(const char* extension) const { return kept_printouts(folder.path(), extension); }
 };
 
 // The pages of a PDF: its page objects.

@@ -15,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string file_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 void put_text(std::string& page, size_t at, const char* text) {
     page.replace(at, std::strlen(text), text);
 }
@@ -59,14 +52,7 @@ class ReportsProgram : public PortfolioReports {
         folder.write("KRN.EXE", "#!/bin/sh\necho \"$@\" > menu.txt\n");
         chmod((folder.path() + "/KRN.EXE").c_str(), 0755);
     }
-    std::vector<fs::path> printouts(const char* extension) const {
-        std::vector<fs::path> found;
-        const fs::path dir = fs::path(folder.path()) / "printouts";
-        if (fs::exists(dir))
-            for (const auto& e : fs::directory_iterator(dir))
-                if (e.path().extension() == extension) found.push_back(e.path());
-        return found;
-    }
+    std::vector<fs::path> printouts(const char* extension) const { return kept_printouts(folder.path(), extension); }
 };
 
 }  // namespace

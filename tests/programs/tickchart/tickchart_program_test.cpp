@@ -14,13 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string file_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct ChartFolder {
     TestMachine machine;  // the calendar of the fixture's days
     TempFolder folder;
@@ -35,14 +28,7 @@ struct ChartFolder {
         spec.last_day = market;
         folder.write("TICK/IBM.DTA", ticker_file(spec, made_up_history(first, market)));
     }
-    std::vector<fs::path> printouts(const char* extension) const {
-        std::vector<fs::path> found;
-        const fs::path dir = fs::path(folder.path()) / "printouts";
-        if (fs::exists(dir))
-            for (const auto& e : fs::directory_iterator(dir))
-                if (e.path().extension() == extension) found.push_back(e.path());
-        return found;
-    }
+    std::vector<fs::path> printouts(const char* extension) const { return kept_printouts(folder.path(), extension); }
 };
 
 }  // namespace
