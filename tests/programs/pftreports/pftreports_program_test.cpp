@@ -9,40 +9,19 @@
 #include <sstream>
 
 #include "portfolio_fixture.h"
+#include "tests/support/price_fixture.h"
 #include "tests/support/programs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void put_text(std::string& page, size_t at, const char* text) {
-    page.replace(at, std::strlen(text), text);
-}
-
-std::string settings_page(DayNumber market_date) {
-    std::string page(512, '\0');
-    page[0] = char(market_date & 0xFF);
-    page[1] = char(market_date >> 8);
-    put_text(page, 5, "\\MKT\\");
-    put_text(page, 35, "\\TICK\\");
-    put_text(page, 65, "\\OPT\\");
-    put_text(page, 95, "\\GROUP\\");
-    put_text(page, 125, "\\PFT\\");
-    put_text(page, 155, "\\RPT\\");
-    put_text(page, 185, "MDY/");
-    put_text(page, 189, "EGA");
-    put_text(page, 192, "OTH");
-    page[195] = 'N', page[196] = 'D', page[197] = 'D';
-    for (int i = 200; i < 235; i += 2) page[i] = 15, page[i + 1] = 1;
-    return page;
-}
-
 class ReportsProgram : public PortfolioReports {
   protected:
     void SetUp() override {
         PortfolioReports::SetUp();
         write_accounts(small_portfolio());
-        folder.write("ZEQPARMS.IDX", settings_page(settings.market_date));
+        folder.write("ZEQPARMS.IDX", chart_settings_page(settings.market_date));
         fs::copy_file(built_program("KRNMOD3.MSG"), fs::path(folder.path()) / "KRNMOD3.MSG");
         folder.write("TICK/TICLIST.DAT", "");
         folder.write("TICK/TICLIST.IDX", "");
