@@ -200,33 +200,17 @@ void pft_print_ownership_report(const std::vector<OwnershipLine>& lines, int acc
 }
 
 void pft_ownership_browse(const std::vector<OwnershipLine>& lines, int account_table, const std::string& date) {
-    show_report_frame(" Ownership Report for " + date + " ");
-    scr_draw_separator(3, 0, 79, frame_fg(), frame_bg());
-    ScrollArea area{.first_row = 4, .rows = 19, .count = int(lines.size())};
-    auto show = [&] {
-        scroll_show(area, [&](int line, int row) {
-            pft_show_ownership_line(LineOut{.row = row}, lines[size_t(line)], account_table);
-        });
-    };
-    show();
-    show_key_line(keys_text);
-    for (;;) {
-        int code = 0;
-        const int extended = kbd_read_key(code);
-        const ScrollResult scrolled = scroll_key(area, extended, code, true);
-        if (scrolled == ScrollResult::moved) {
-            show();
-            continue;
-        }
-        if (scrolled == ScrollResult::other && !extended) {
+    browse_report_lines(
+        " Ownership Report for " + date + " ", int(lines.size()),
+        [&](int line, int row) { pft_show_ownership_line(LineOut{.row = row}, lines[size_t(line)], account_table); },
+        keys_text,
+        [&](int code) {
             if (code == 'P' || code == 'p' || code == key::ctrl_p) {
                 pft_print_ownership_report(lines, account_table, date);
-                return;
+                return true;
             }
-            if (code == key::esc) return;
-        }
-        sys_beep();
-    }
+            return code == key::esc;
+        });
 }
 
 }  // namespace

@@ -136,6 +136,26 @@ void scroll_show(const ScrollArea& area, const std::function<void(int line, int 
     for (int line = area.top; line <= area.bottom(); ++line) show_line(line, area.first_row + line - area.top);
 }
 
+void browse_report_lines(const std::string& title, int count, const std::function<void(int line, int row)>& show_line,
+                         const char* keys, const std::function<bool(int code)>& on_key) {
+    show_report_frame(title);
+    scr_draw_separator(3, 0, 79, frame_fg(), frame_bg());
+    ScrollArea area{.first_row = 4, .rows = 19, .count = count};
+    scroll_show(area, show_line);
+    show_key_line(keys);
+    for (;;) {
+        int code = 0;
+        const int extended = kbd_read_key(code);
+        const ScrollResult scrolled = scroll_key(area, extended, code, true);
+        if (scrolled == ScrollResult::moved) {
+            scroll_show(area, show_line);
+            continue;
+        }
+        if (scrolled == ScrollResult::other && !extended && on_key(code)) return;
+        sys_beep();
+    }
+}
+
 // The printout ----------------------------------------------------------------------------------------------------
 
 ReportPrintout::ReportPrintout(const char* title) {

@@ -55,6 +55,10 @@ enum class ScrollResult { moved, beep, other };
 ScrollResult scroll_key(ScrollArea& area, int extended, int code, bool pages);
 // Clears the area's rows (columns 2-78) and shows its lines.
 void scroll_show(const ScrollArea& area, const std::function<void(int line, int row)>& show_line);
+// A report's lines in the box under the title and a separator, with the keys on row 24: Up, Down and the page
+// keys scroll, a plain key goes to on_key, which tells whether it ends the browse, and any other key beeps.
+void browse_report_lines(const std::string& title, int count, const std::function<void(int line, int row)>& show_line,
+                         const char* keys, const std::function<bool(int code)>& on_key);
 
 // The printout ------------------------------------------------------------------------------------------------
 

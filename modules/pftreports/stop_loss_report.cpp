@@ -105,37 +105,26 @@ int pft_stop_loss_browse(int account_table, int transaction_table, const std::st
                          bool& regenerate) {
     if (pft_seek_first_sell(account_table, transaction_table) != 0) return 0;
     const std::vector<StopLossLine> lines = pft_build_stop_loss_lines(sell_groups(account_table, transaction_table));
-    show_report_frame(" Stop Loss Report for " + date + " ");
-    scr_draw_separator(3, 0, 79, frame_fg(), frame_bg());
-    ScrollArea area{.first_row = 4, .rows = 19, .count = int(lines.size())};
-    auto show = [&] {
-        scroll_show(area, [&](int line, int row) {
+    int result = 1;
+    browse_report_lines(
+        " Stop Loss Report for " + date + " ", static_cast<int>(lines.size()),
+        [&](int line, int row) {
             pft_show_stop_loss_line(lines[static_cast<size_t>(line)], row, account_table, transaction_table);
-        });
-    };
-    show();
-    show_key_line(keys_text);
-    for (;;) {
-        int code = 0;
-        const int extended = kbd_read_key(code);
-        const ScrollResult scrolled = scroll_key(area, extended, code, true);
-        if (scrolled == ScrollResult::moved) {
-            show();
-            continue;
-        }
-        if (scrolled == ScrollResult::other && !extended) {
+        },
+        keys_text,
+        [&](int code) {
             if (code == 'P' || code == 'p' || code == key::ctrl_p) {
                 pft_print_stop_loss_report(account_table, transaction_table, date, 0, 0);
-                return 1;
+                return true;
             }
             if (code == 'G' || code == 'g') {
                 regenerate = true;
-                return 0;
+                result = 0;
+                return true;
             }
-            if (code == key::esc) return 1;
-        }
-        sys_beep();
-    }
+            return code == key::esc;
+        });
+    return result;
 }
 
 }  // namespace
