@@ -59,9 +59,12 @@ std::string date_text(DayNumber day) {
 }
 
 // A label over the cells it takes; the relative-strength labels run longer than the others, and the label of row 22
-// ends where its value begins.
+// ends where its value begins. A shorter label clears what a longer one on its row left.
 void write_label(int row, const std::string& label) {
-    const int width = row == 22 ? 7 : std::max<int>(9, static_cast<int>(label.size()));
+    static int written[label_rows + 1] = {};
+    const int length = static_cast<int>(label.size());
+    const int width = row == 22 ? 7 : std::max({9, length, written[row]});
+    written[row] = length;
     clear_cell(row, label_column, width);
     cscr_write_cell(row, label_column, 0, label.c_str(), cscr_colour(label_colour));
 }
