@@ -157,7 +157,8 @@ int write_ticker_tables(const SampleWorld& world, char variant, int step) {
     for (size_t i = 0; i < world.tickers.size(); ++i) {
         const SampleTicker& t = world.tickers[i];
         const Figures& f = all[i];
-        const double up_rating = clamp_rating(50 + f.change_st * 4), down_rating = clamp_rating(50 - f.change_st * 4);
+        const double up_rating = clamp_rating(50 + f.change_st * 1.5),
+                     down_rating = clamp_rating(50 - f.change_st * 1.5);
         const bool rising = f.change_st >= 0;
         const double rating = rising ? up_rating : down_rating;
         dbf_append_blank();
@@ -165,7 +166,7 @@ int write_ticker_tables(const SampleWorld& world, char variant, int step) {
         put("NAME", t.name);
         put("OPTION", std::string(1, t.option_flag == 'Y' ? 'O' : ' '));
         put("GROUP", codes[i % 3]);
-        put("PRICE", fixed("%9.2f", f.close));
+        put("PRICE", fixed("%8.2f", f.close));
         put("EX_UP", fixed("%6.2f", up_rating));
         put("EX_DN", fixed("%6.2f", down_rating));
         put("EX_RSI", whole("%3d", f.rsi));
@@ -202,9 +203,9 @@ int write_ticker_tables(const SampleWorld& world, char variant, int step) {
             put("S_SIG", side);
             put("S_ER", fixed("%6.2f", 97.5 + static_cast<double>(i % 5) * 0.5));
             put("S_DATE", ymd(day));
-            put("S_PRICE", fixed("%9.2f", then));
+            put("S_PRICE", fixed("%8.2f", then));
             put("S_CDATE", ymd(world.market_date));
-            put("S_CPRICE", fixed("%9.2f", f.close));
+            put("S_CPRICE", fixed("%8.2f", f.close));
             put("S_GAIN", whole("%3d%%", then > 0 ? static_cast<int>((f.close / then - 1) * 100) : 0));
         }
         const double ts = std::clamp(f.change_st * 3, -99.0, 99.0),

@@ -48,6 +48,7 @@ int escape(ChartLoop& loop, int) {
     loop.tag_walk = false;
     tick_free_group_members(loop.members, loop.member_count);
     leave_for(loop, symbol_source::typed);
+    loop.from_report = false;  // with a report active, it resumes
     cscr_draw_empty_screen(0, 1, 1);
     return leave;
 }

@@ -20,10 +20,12 @@
 #include "graphics/fonts/fonts.h"
 #include "graphics/modes/gfx_state.h"
 #include "graphics/modes/modes.h"
+#include "modules/chartscreen/draw/chart_frame.h"
 #include "modules/chartscreen/draw/crosshair.h"
 #include "modules/chartscreen/draw/cursor.h"
 #include "modules/chartscreen/draw/layout.h"
 #include "modules/chartscreen/files/chart_files.h"
+#include "modules/chartscreen/reports/report_browser.h"
 #include "modules/chartscreen/screen/chart_screen.h"
 
 namespace {
@@ -96,7 +98,35 @@ void reset_to_prompt(ChartLoop& loop) {
     chart_view.selected_row = 1;
 }
 
-// The symbol prompt; false after Esc (the loop ends) or Ctrl-R (nothing yet).
+// After every return from a report, and before its menu shows again, the dotted grid comes back.
+void restore_grid_after_report() {
+    if (chart_frame.grid_option != 1) return;
+    if (settings.colour_flag) {
+        cscr_toggle_grid();
+    } else {
+        cscr_draw_price_axis();
+        cscr_draw_lower_axis();
+    }
+}
+
+// The browser: the active report again (or its menu) hands over a symbol to chart; an empty symbol when the menu
+// was left, and the prompt screen stands again.
+bool symbol_from_reports(ChartLoop& loop, char* symbol) {
+    const int result = rpt_browse(loop.report_symbol, restore_grid_after_report);
+    if (result == 0 && loop.report_symbol[0]) {
+        // The report's lines go: the chart is drawn on a clean screen.
+        cscr_draw_empty_screen(0, chart_view.selected_row, 1);
+        std::snprintf(symbol, 9, "%s", loop.report_symbol);
+        loop.from_report = true;
+        return true;
+    }
+    loop.from_report = false;
+    chart_view.selected_row = 1;
+    symbol[0] = 0;
+    return true;
+}
+
+// The symbol prompt; false after Esc (the loop ends). Ctrl-R opens the report browser.
 bool prompt_symbol(ChartLoop& loop, char* symbol) {
     cscr_show_message(loop.failure ? loop.failure : symbol_prompt);
     loop.failure = nullptr;
@@ -111,10 +141,9 @@ bool prompt_symbol(ChartLoop& loop, char* symbol) {
         return false;
     }
     if (!extended && code == key::ctrl_r) {
-        // The report browser comes later; the prompt stands again.
         end_tag_walk(loop);
-        symbol[0] = 0;
-        return true;
+        loop.report_symbol[0] = 0;
+        return symbol_from_reports(loop, symbol);
     }
     std::snprintf(symbol, 9, "%s", text);
     if (loop.tag_cursor && symbol[0] && std::strcmp(symbol, loop.tag_cursor->symbol) == 0) loop.tag_walk = true;
@@ -123,6 +152,7 @@ bool prompt_symbol(ChartLoop& loop, char* symbol) {
 
 // The next symbol of its source; false when the loop is to end.
 bool next_symbol(ChartLoop& loop, char* symbol) {
+    if (report_browser.active && !loop.from_report) return symbol_from_reports(loop, symbol);
     if (loop.source == symbol_source::member && loop.member_count > 0) {
         loop.member_index += loop.member_step;
         if (loop.member_index >= loop.member_count) loop.member_index = 0;
@@ -193,6 +223,13 @@ void symbol_phase(ChartLoop& loop) {
         loop.failure = load_messages[code >= 1 && code <= 3 ? code - 1 : 0];
         cscr_show_message(loop.failure);
         sys_beep();
+        if (loop.from_report) {
+            cscr_show_message("Press Esc to return to report.");
+            int key_code = 0;
+            kbd_read_key(key_code);
+            loop.from_report = false;
+            loop.failure = nullptr;
+        }
         if (step_after_failure(loop)) continue;
         reset_to_prompt(loop);
     }

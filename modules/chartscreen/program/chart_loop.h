@@ -30,9 +30,12 @@ struct ChartLoop {
     bool constants_changed = false;
     bool index_group_pending = false;
     char pending_symbol[9] = {}, pending_index[9] = {}, pending_group[9] = {};
-    int last_direction = 0;         // 0 left, 1 right: the digit keys repeat it
-    int last_kind = -1;             // the kind of the last charted symbol, whose TIC.PLT set is loaded
-    const char* failure = nullptr;  // the last load's message, shown by the prompt in place of its own text
+    int last_direction = 0;  // 0 left, 1 right: the digit keys repeat it
+    int last_kind = -1;      // the kind of the last charted symbol, whose TIC.PLT set is loaded
+    const char* failure = nullptr;
+    bool from_report = false;     // the charted symbol came from the active report: Esc goes back into it
+    char report_symbol[16] = {};  // the last symbol a report handed over  // the last load's message, shown by the
+                                  // prompt in place of its own text
 };
 
 namespace key_result {

@@ -49,9 +49,15 @@ ReportLine line_of_fields(const ReportRun& run, const char* key) {
     line.key = key;
     line.ticker = rpt_trim_right(f[1]);
     line.name = rpt_trim_right(f[2]);
-    for (const ReportColumn& c : run.desc->columns) {
+    const auto& columns = run.desc->columns;
+    for (size_t n = 0; n < columns.size(); ++n) {
+        const ReportColumn& c = columns[n];
         const int k = std::atoi(c.field);
         std::string text = k >= 1 && k <= list_state.layout->fields ? f[k] : "";
+        // Record bytes that are no characters show as blanks, and a field stops where the next column begins.
+        for (char& ch : text)
+            if (static_cast<unsigned char>(ch) < ' ') ch = ' ';
+        if (n + 1 < columns.size()) text = text.substr(0, static_cast<size_t>(columns[n + 1].column - c.column));
         if (c.format == ColumnFormat::cut) text = text.substr(0, static_cast<size_t>(c.limit));
         if (c.format == ColumnFormat::day_text) {
             const long day = std::atol(text.c_str());

@@ -183,3 +183,18 @@ TEST(ChartScreenProgram, ATrendLineLaidWithTheKeysIsKeptWhenTheChartIsLeftForThe
     EXPECT_NE(day2, 0);
     EXPECT_NE(day1, day2);
 }
+
+TEST(ChartScreenProgram, CtrlRBrowsesAReportWhoseLineIsChartedAndEscReturnsToIt) {
+    ChartFolder f;
+    const ProgramRun run = f.run(
+        "key Ctrl-r\nkey Enter\nkey Enter\nscreen report.txt\nkey Enter\nscreen chart.txt\nkey Esc\n"
+        "screen again.txt\nkey Esc 6\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    // The report's own prompt stands on the text grid; its title lines do not.
+    const char report_prompt[] = "Cursor to selected ticker and press Enter or ESC to exit.";
+    EXPECT_NE(f.read("report.txt").find(report_prompt), std::string::npos) << f.read("report.txt");
+    EXPECT_NE(f.row("chart.txt", 25).find("Press F1 for description of key functions."), std::string::npos)
+        << f.read("chart.txt");
+    EXPECT_NE(f.read("again.txt").find(report_prompt), std::string::npos) << f.read("again.txt");
+    EXPECT_EQ(f.read("menu-args.txt"), "T 1584 0\n");
+}

@@ -31,26 +31,27 @@ class ReportTest : public ::testing::Test {
 
     void SetUp() override { start(2); }
 
-    // The chart screen on EGA (kind 2) or CGA 640 x 200 (kind 1).
+    // The chart screen on EGA (kind 2), CGA 640 x 200 (kind 1) or Hercules (kind 0).
     void start(int kind) {
         gfx_reset_state();
-        pc_reset(kind == 1 ? Adapter::cga : Adapter::ega);
+        pc_reset(kind == 1 ? Adapter::cga : kind == 0 ? Adapter::hercules : Adapter::ega);
         parm_set_defaults();
         std::strcpy(settings.report_path, "");
         std::strcpy(settings.ticker_path, "");
         std::strcpy(settings.group_path, "");
         std::strcpy(settings.pftmgr_path, "");
-        settings.chart_display = kind == 1 ? 2 : 5;
-        settings.colour_flag = 1;
-        if (kind == 1) cscr_use_two_colours();
+        settings.chart_display = kind == 1 ? 2 : kind == 0 ? 1 : 5;
+        settings.colour_flag = kind == 0 ? 0 : 1;
+        if (kind != 2) cscr_use_two_colours();
         int16_t got = 0;
-        gfx_start_graphics(settings.chart_display, 1, 256, got, gfx_state.mode, cscr_colour(201));
+        gfx_start_graphics(settings.chart_display, settings.colour_flag, 256, got, gfx_state.mode, cscr_colour(201));
         ASSERT_EQ(got, kind);
         cscr_set_layout(got);
         gfx_clear_screen(cscr_colour(201));
         rpt_forget_all();
     }
 
+  public:
     // Writes a table with character fields of the given widths (number fields as "N:width:decimals").
     static void write_table(const std::string& path, const std::vector<std::pair<const char*, const char*>>& fields,
                             const std::vector<TestRecord>& records,
@@ -91,6 +92,7 @@ class ReportTest : public ::testing::Test {
                       {"WAL_TOT", std::to_string(total)}}});
     }
 
+  protected:
     // The text of report line L (the line numbers of the report screen), from the picture.
     static std::string line_text(float line) {
         const ChartLayout& l = chart_geometry.layout;

@@ -239,3 +239,73 @@ TEST_F(ReportTest, ReportsThatCannotOpenReturnToTheMenu) {
     EXPECT_EQ(rpt_report_entry(2, symbol), 1);
     EXPECT_EQ(machine.keys_left(), 0u);
 }
+
+TEST_F(ReportTest, AFailedOpenLeavesTheChartScreenAsItWas) {
+    for (int kind : {2, 1}) {
+        start(kind);
+        write_summary('D', 1, 1, 2);
+        write_table("DKRNRPT.DBF", {{"TICKER", "8"}, {"NAME", "36"}}, {{{"TICKER", "AAA"}}});
+        gfx_rectangle(40, 20, 300, 120, cscr_colour(224), 1, -1);
+        const Picture before = pc_render();
+        char symbol[16] = "";
+        machine.key("Esc");
+        EXPECT_EQ(rpt_report_entry(4, symbol), 1);
+        EXPECT_EQ(pc_render().rgb, before.rgb) << kind;
+    }
+}
+
+TEST_F(ReportTest, TheMenuOpensOnTheKeptChoice) {
+    write_summary('D', 1, 1, 2);
+    write_table("DKRNRPT.DBF", action_fields, action_records());
+    char symbol[16] = "";
+    machine.key("d");
+    machine.key("a");
+    machine.key("Esc");
+    EXPECT_THROW(rpt_browse(symbol), InputExhausted);
+    save_png("menu_ega.png");
+    // The submenu stands open: its fifth item, on text row 17, is the Action List.
+    const int cell = gfx_state.fonts[0].cell_height;
+    const std::string sub = pc_picture_text_row(pc_render(), 17 * cell, cell);
+    EXPECT_NE(sub.find("Action List"), std::string::npos) << sub;
+    EXPECT_EQ(report_browser.active, 5);
+}
+
+TEST_F(ReportTest, ADamagedIndexShowsItsBoxesAndReturnsToTheMenu) {
+    write_summary('D', 1, 1, 2);
+    std::vector<std::pair<const char*, const char*>> fields = action_fields;
+    for (const auto& f : std::vector<std::pair<const char*, const char*>>{
+             {"WAL_SIG", "4"}, {"WAL_ER", "3"}, {"WAL_WT", "N:11:4"}, {"WAL_PWT", "6"}})
+        fields.push_back(f);
+    write_table("DKRNRPT.DBF", fields, action_records());
+    folder.write("DKRNRPT6.NDX", std::string(700, '\x7f'));
+    char symbol[16] = "";
+    machine.key("Esc", 2);
+    EXPECT_EQ(rpt_report_entry(5, symbol), 1);
+    EXPECT_EQ(machine.keys_left(), 0u);
+}
+
+TEST_F(ReportTest, BreakoutPagesTakeWhatFollowsAndStopAtABlankMark) {
+    std::vector<std::pair<const char*, const char*>> fields = crossover_fields;
+    fields.push_back({"BKOUT", "1"});
+    for (const bool next_marked : {false, true}) {
+        std::vector<TestRecord> records;
+        for (int i = 1; i <= 20; ++i) {
+            const bool blank = i == 3 || i == 19 || (i == 17 && !next_marked);
+            records.push_back({{"TICKER", "X" + std::to_string(10 + i)}, {"BKOUT", blank ? " " : "X"}});
+        }
+        records.push_back({{"TICKER", "AAA"}, {"BKOUT", "X"}});
+        write_summary('D', 1, 1, 2);
+        write_table("DKRNRPT.DBF", fields, records, {{"DKRNRPTF", "TICKER"}});
+        ReportRun run;
+        open_run(run, 15);
+        ASSERT_EQ(run.lines.size(), 16u);
+        EXPECT_EQ(run.lines[2].ticker, "X13");  // a blank mark inside the first page stays
+        EXPECT_EQ(rpt_table_next(run, true), next_marked);
+        if (next_marked) {
+            ASSERT_EQ(run.lines.size(), 4u);
+            EXPECT_EQ(run.lines[0].ticker, "X27");
+            EXPECT_EQ(run.lines[3].ticker, "X30");
+        }
+        rpt_table_close(run);
+    }
+}

@@ -2,6 +2,7 @@
 // line's price is the close of the chart it opens. With KRN_PICTURES set, reports are written as PNG files.
 #include <filesystem>
 
+#include "data/lists/list_records.h"
 #include "report_fixture.h"
 #include "tools/sample/sample.h"
 
@@ -59,7 +60,7 @@ TEST_F(SampleReportTest, PicturesOfReportsOnBothScreens) {
         const char* name;
     } shown[] = {{0, "expert"},    {4, "action"},     {5, "weighted"}, {6, "review"},
                  {2, "crossover"}, {1, "volatility"}, {14, "groups"},  {15, "breakout"}};
-    for (int kind : {2, 1}) {
+    for (int kind : {2, 1, 0}) {
         for (const auto& s : shown) {
             start(kind);
             use_sample_paths();
@@ -69,9 +70,28 @@ TEST_F(SampleReportTest, PicturesOfReportsOnBothScreens) {
             rpt_draw_frame_with(run.desc->prompt);
             if (run.summary) rpt_draw_titles(run);
             rpt_draw_page(run);
-            EXPECT_FALSE(trimmed(line_text(run.desc->first_line)).empty()) << s.name;
-            save_png(std::string(s.name) + (kind == 2 ? "_ega.png" : "_cga.png"));
+            // Hercules columns are 8.5 pixels wide, off the grid of the text reader.
+            if (kind != 0) EXPECT_FALSE(trimmed(line_text(run.desc->first_line)).empty()) << s.name;
+            save_png(std::string(s.name) + (kind == 2 ? "_ega.png" : kind == 1 ? "_cga.png" : "_hercules.png"));
             rpt_table_close(run);
+        }
+    }
+}
+
+TEST_F(SampleReportTest, PicturesOfTheLists) {
+    for (int kind : {2, 1}) {
+        for (int index : {17, 18, 19}) {
+            start(kind);
+            use_sample_paths();
+            ReportRun run;
+            open_report(run, index);
+            ASSERT_EQ(rpt_list_open(run, nullptr), 0);
+            rpt_draw_frame_with(run.desc->prompt);
+            rpt_draw_titles(run);
+            rpt_draw_page(run);
+            EXPECT_EQ(trimmed(line_text(5)).substr(0, run.lines[0].ticker.size()), run.lines[0].ticker);
+            save_png("list" + std::to_string(index) + (kind == 2 ? "_ega.png" : "_cga.png"));
+            rpt_list_close(run);
         }
     }
 }
@@ -82,7 +102,6 @@ TEST_F(SampleReportTest, ListsHandTheirKeysOut) {
     machine.key("Enter");
     ASSERT_EQ(rpt_report_entry(19, symbol), 0);
     EXPECT_EQ(symbol[0], '$');
-    save_png("accounts_ega.png");
     symbol[0] = 0;
     machine.key("Down", 3);
     machine.key("Enter");
@@ -95,4 +114,42 @@ TEST_F(SampleReportTest, ListsHandTheirKeysOut) {
     EXPECT_EQ(fourth, symbol);
     machine.key("Esc");
     EXPECT_EQ(rpt_report_entry(18, symbol), 1);
+}
+
+TEST_F(SampleReportTest, TheTickerListScrollsByOneKeyAndByPages) {
+    // The keys in order, read straight from the list.
+    std::vector<std::string> keys;
+    {
+        char base[80] = "TICK\\TICLIST";
+        ListFields fields(ticker_list);
+        ASSERT_EQ(list_execute(0, ticker_list, 'O', base, fields), 0);
+        char key[64] = "";
+        for (int r = list_execute(0, ticker_list, 'F', key, fields); r != 0;
+             r = list_execute(0, ticker_list, 'N', key, fields))
+            keys.push_back(key);
+        list_execute(0, ticker_list, 'C', key, fields);
+    }
+    ASSERT_GT(keys.size(), 40u);
+    const struct {
+        std::vector<std::pair<const char*, int>> keys;
+        size_t chosen;
+        int beeps;
+    } cases[] = {
+        {{{"Up", 1}}, 0, 1},                      // line 1 of the first page
+        {{{"Down", 18}}, 18, 0},                  // the window moves on by one
+        {{{"PgDn", 1}, {"Down", 2}}, 20, 0},      // the next page from the key after the last line
+        {{{"PgDn", 1}, {"PgUp", 1}}, 0, 0},       // and back
+        {{{"Ctrl-End", 1}}, keys.size() - 1, 0},  // the last key on the last line
+        {{{"Ctrl-End", 1}, {"Down", 1}}, keys.size() - 1, 1},
+        {{{"End", 1}, {"Ctrl-Home", 1}}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const int before = beeps();
+        char symbol[16] = "";
+        for (const auto& [name, count] : c.keys) machine.key(name, count);
+        machine.key("Enter");
+        ASSERT_EQ(rpt_report_entry(17, symbol), 0);
+        EXPECT_EQ(symbol, keys[c.chosen]) << c.keys[0].first;
+        EXPECT_EQ(beeps() - before, c.beeps) << c.keys[0].first;
+    }
 }
