@@ -221,7 +221,10 @@ int cscr_select_row(int cursor, int& selected_row, int delta, int page, bool ind
     cscr_move_row_bracket(selected_row, bracket_base);
     if ((before == 15) != (selected_row == 15)) {
         const auto labels = cscr_value_labels(page, selected_row, shown_type, shown_index.c_str(), shown_group.c_str());
+        // The trend word runs from column 68 and the row's value starts at 70; on the wider Hercules cells neither
+        // clear covers the whole of the other.
         clear_cell(22, label_column, 9);
+        clear_cell(22, 68, 12);
         write_label(22, labels[21]);
         if (selected_row == 15)
             show_row22_value(page, cursor);

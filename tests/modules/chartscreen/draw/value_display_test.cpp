@@ -104,6 +104,11 @@ TEST_F(ValueColumnTest, SelectingRowsAndBackLeavesEveryPixel) {
         EXPECT_EQ(row, 15);
         EXPECT_EQ(label(22), "Candl Stk") << d.name;
         save_png(std::string("zoom_") + d.name + ".png");
+        // Nothing of the trend word stays between the label and the date.
+        for (int x = cscr_text_x(61) + 72; x < cscr_text_x(71); ++x)
+            for (int y = cscr_text_top(22); y < cscr_text_top(22) + 8; ++y)
+                EXPECT_EQ(gfx_get_pixel(x, y), gfx_get_pixel(0, cscr_text_top(22) - 2))
+                    << d.name << " " << x << "," << y;
         cscr_select_row(165, row, 1, 0, false, ticker_panel_pages[0]);
         EXPECT_EQ(row, 1);
         EXPECT_EQ(label(22).substr(0, 6), "Trend:") << d.name;
