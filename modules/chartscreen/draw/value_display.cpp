@@ -59,9 +59,12 @@ std::string date_text(DayNumber day) {
 }
 
 // A label over the cells it takes; the relative-strength labels run longer than the others, and the label of row 22
-// ends where its value begins.
+// ends where its value begins. A shorter label clears what a longer one on its row left.
 void write_label(int row, const std::string& label) {
-    const int width = row == 22 ? 7 : std::max<int>(9, static_cast<int>(label.size()));
+    static int written[label_rows + 1] = {};
+    const int length = static_cast<int>(label.size());
+    const int width = row == 22 ? 7 : std::max({9, length, written[row]});
+    written[row] = length;
     clear_cell(row, label_column, width);
     cscr_write_cell(row, label_column, 0, label.c_str(), cscr_colour(label_colour));
 }
@@ -218,7 +221,10 @@ int cscr_select_row(int cursor, int& selected_row, int delta, int page, bool ind
     cscr_move_row_bracket(selected_row, bracket_base);
     if ((before == 15) != (selected_row == 15)) {
         const auto labels = cscr_value_labels(page, selected_row, shown_type, shown_index.c_str(), shown_group.c_str());
+        // The trend word runs from column 68 and the row's value starts at 70; on the wider Hercules cells neither
+        // clear covers the whole of the other.
         clear_cell(22, label_column, 9);
+        clear_cell(22, 68, 12);
         write_label(22, labels[21]);
         if (selected_row == 15)
             show_row22_value(page, cursor);

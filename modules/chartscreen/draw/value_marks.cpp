@@ -135,9 +135,10 @@ void cscr_draw_change_arrows(int day_index) {
     const int offset = std::max(0, (font_height() - 7) / 2);
     for (int r = 0; r < 4; ++r) {
         const int y = cscr_text_top(r + 1) + offset;
+        // An unchanged row's "Unchanged" starts in the arrow's place; its cell was cleared when it was written.
+        if (!(*now[r] > *before[r]) && !(*now[r] < *before[r])) continue;
         gfx_rectangle(x, y, x + 4, y + 6, cscr_colour(201), 1, -1);
-        if (*now[r] > *before[r]) small_arrow(x, y, true, cscr_colour(222));
-        if (*now[r] < *before[r]) small_arrow(x, y, false, cscr_colour(222));
+        small_arrow(x, y, *now[r] > *before[r], cscr_colour(222));
     }
 }
 

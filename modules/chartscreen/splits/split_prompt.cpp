@@ -27,7 +27,7 @@ int cscr_split_prompt(int cursor, DayNumber& date, double& factor) {
     for (;;) {
         int code = 0;
         if (field == 0) {
-            const int extended = fld_gfx_edit(code, screen_line::message, date_column, 0, 10, 'D', date_text, {}, 0);
+            const int extended = fld_gfx_edit(code, screen_line::message, date_column, 0, 9, 'D', date_text, {}, 0);
             if (!extended && code == key::esc) return 0;
             if (!extended && code == key::ctrl_backspace) {
                 std::snprintf(date_text, sizeof date_text, "%s", date_to_text(cursor_day));
@@ -39,7 +39,7 @@ int cscr_split_prompt(int cursor, DayNumber& date, double& factor) {
             }
             field = 1;
         } else if (field == 1) {
-            const int extended = fld_gfx_edit(code, screen_line::message, factor_column, 0, 8, 'M', factor_text, {}, 0);
+            const int extended = fld_gfx_edit(code, screen_line::message, factor_column, 0, 7, 'M', factor_text, {}, 0);
             if (!extended && code == key::esc) return 0;
             if (extended && code == key::left) {
                 field = 0;

@@ -126,6 +126,20 @@ TEST(ChartScreenProgram, ASplitFactorOfZeroIsRefusedAndChangesNothing) {
     EXPECT_EQ(f.read("TICK/ARVB.DTA"), before);
 }
 
+TEST(ChartScreenProgram, TheSplitFactorFieldHoldsSixCharacters) {
+    ChartFolder f;
+    const std::string before = f.read("TICK/ARVB.DTA");
+    // The factor field takes six characters; the seventh goes nowhere. Esc at the confirmation cancels.
+    const ProgramRun run = f.run(
+        "type ARVB\nkey Enter\ntype S\nkey Enter\ntype 1234567\nkey Enter\nscreen split.txt\nkey Esc\nkey Esc\n"
+        "key Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string line = f.row("split.txt", 25);
+    EXPECT_EQ(line.substr(0, 15), "Effective Date ") << line;
+    EXPECT_EQ(line.substr(38, 7), "123456 ") << line;
+    EXPECT_EQ(f.read("TICK/ARVB.DTA"), before);
+}
+
 TEST(ChartScreenProgram, AChangedConstantIsWrittenForTheSymbolsKindOnly) {
     ChartFolder f;
     const std::string before = f.read("TICK/TIC.PLT");

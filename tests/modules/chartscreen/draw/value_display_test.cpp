@@ -70,6 +70,31 @@ TEST_F(ValueColumnTest, TodaysDateAndThePromptShowInFull) {
     EXPECT_EQ(text_at(0, cscr_message_top(), 57), "Enter ticker or group symbol or Ctrl-R to Browse Reports.");
 }
 
+TEST_F(ValueColumnTest, AnUnchangedPriceReadsWholeBesideItsLabel) {
+    for (const DisplayCase& d : {hercules_display, cga_display, ega_display}) {
+        chart(d, 1992, 12, 31);
+        chart_series.close[345] = chart_series.close[344];
+        chart_series.open[345] = chart_series.open[344] + 1;
+        cscr_show_labels(1, 1, 1, "SPX", "");
+        RecomputeFlags flags;
+        cscr_show_values(1, 165, 1, flags, false, false, 'D');
+        EXPECT_EQ(text_at(cscr_text_x(61), cscr_text_top(1), 9), "Chg Clos ") << d.name;
+        // The word runs from column 70 to 78, where the change arrow stands on a changed row.
+        EXPECT_EQ(text_at(cscr_text_x(69) + 8, cscr_text_top(1), 9), "Unchanged") << d.name;
+        EXPECT_EQ(text_at(cscr_text_x(61), cscr_text_top(2), 9), "Chg Open ") << d.name;
+    }
+}
+
+TEST_F(ValueColumnTest, APageTwoLabelLeavesNothingOfTheLongerPageOneLabel) {
+    for (const DisplayCase& d : {hercules_display, cga_display, ega_display}) {
+        chart(d, 1992, 12, 31);
+        cscr_show_labels(0, 1, 1, "SPX", "FINL");
+        EXPECT_EQ(text_at(cscr_text_x(61) + 24, cscr_text_top(21), 7), "RS FINL") << d.name;
+        cscr_show_labels(1, 1, 1, "SPX", "FINL");
+        EXPECT_EQ(text_at(cscr_text_x(61) + 24, cscr_text_top(21), 7), "FINL   ") << d.name;
+    }
+}
+
 TEST_F(ValueColumnTest, SelectingRowsAndBackLeavesEveryPixel) {
     for (const DisplayCase& d : {hercules_display, cga_display, ega_display}) {
         chart(d, 1992, 12, 31);
@@ -79,6 +104,11 @@ TEST_F(ValueColumnTest, SelectingRowsAndBackLeavesEveryPixel) {
         EXPECT_EQ(row, 15);
         EXPECT_EQ(label(22), "Candl Stk") << d.name;
         save_png(std::string("zoom_") + d.name + ".png");
+        // Nothing of the trend word stays between the label and the date.
+        for (int x = cscr_text_x(61) + 72; x < cscr_text_x(71); ++x)
+            for (int y = cscr_text_top(22); y < cscr_text_top(22) + 8; ++y)
+                EXPECT_EQ(gfx_get_pixel(x, y), gfx_get_pixel(0, cscr_text_top(22) - 2))
+                    << d.name << " " << x << "," << y;
         cscr_select_row(165, row, 1, 0, false, ticker_panel_pages[0]);
         EXPECT_EQ(row, 1);
         EXPECT_EQ(label(22).substr(0, 6), "Trend:") << d.name;
