@@ -7,9 +7,12 @@
 #include "charts/series/chart_series.h"
 #include "common/dates/calendar.h"
 #include "common/dates/date_text.h"
+#include "common/gfxscreen/chart_layout.h"
+#include "common/gfxscreen/gfx_field.h"
 #include "data/prices/price_files.h"
 #include "graphics/draw/draw.h"
 #include "graphics/fonts/fonts.h"
+#include "graphics/images/images.h"
 #include "graphics/modes/gfx_state.h"
 #include "modules/chartscreen/compute/dm_trend.h"
 #include "modules/chartscreen/compute/screen_indicators.h"
@@ -193,6 +196,18 @@ void cscr_show_message(const char* text) {
     gfx_set_text_background(-1);
     gfx_text_at(0, text, cscr_colour(222), 0, top + gfx_state.fonts[0].ascent);
     gfx_set_text_background(saved);
+}
+
+MessageStrip::MessageStrip() {
+    const int bottom = std::min(fld_gfx_pixel_row(25), gfx_state.height - 1);
+    y = std::max(0, std::min(bottom - chart_pixel(chart_layout().cell_h) + 1, cscr_message_top()));
+    const int right = std::min(639, gfx_state.width - 1);
+    under.assign(static_cast<size_t>(std::max<int32_t>(gfx_image_size(x, y, right, bottom), 0)), 0);
+    gfx_get_image(x, y, right, bottom, under);
+}
+
+MessageStrip::~MessageStrip() {
+    if (!under.empty()) gfx_put_image(x, y, under, put_op::copy);
 }
 
 void cscr_draw_empty_screen(int page, int selected_row, int no_prompt) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "modules/chartscreen/compute/value_rows.h"
 #include "modules/chartscreen/draw/panel_table.h"
@@ -44,6 +45,17 @@ void cscr_show_ratings(float up, float down);
 void cscr_draw_empty_screen(int page, int selected_row, int no_prompt);
 // A text on the message line under the chart ("" clears it).
 void cscr_show_message(const char* text);
+
+// The pixels under the full-width prompt band of the message line, put back when the guard ends: the band reaches
+// into the dates of the day axis and over the ratings.
+struct MessageStrip {
+    int x = 0, y = 0;
+    std::vector<uint8_t> under;
+    MessageStrip();
+    ~MessageStrip();
+    MessageStrip(const MessageStrip&) = delete;
+    MessageStrip& operator=(const MessageStrip&) = delete;
+};
 
 // Moves the selection by delta (-1, 0, +1) on a page, brackets the new row, rewrites label row 22 when row 15 is
 // entered or left, and draws the new row's panel with the cursor on it.

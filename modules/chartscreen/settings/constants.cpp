@@ -188,18 +188,20 @@ int cscr_edit_constants(int cursor, int selected_row, int page, char* index_symb
     }
     std::vector<int> columns;
     const std::string line = prompt_line(*row, columns);
-    fld_gfx_draw(0, screen_line::message, gfx_field_style::plain, prompt_cells, "", line.c_str());
-    Entry entry;
-    for (const ConstantField& f : row->fields) entry.values.push_back(current_value(*row, f));
-    char* symbol = row->special == ConstantRow::group_symbol ? group_symbol : index_symbol;
-    if (row->special == ConstantRow::index_symbol || row->special == ConstantRow::group_symbol)
-        std::snprintf(entry.symbol, sizeof entry.symbol, "%s", symbol);
     bool changed = false;
-    if (edit_fields(*row, columns, entry)) {
-        changed = store(*row, entry, symbol, symbols_changed);
-        if (changed) recompute(*row, index_symbol, group_symbol, symbols_changed);
+    {
+        const MessageStrip strip;
+        fld_gfx_draw(0, screen_line::message, gfx_field_style::plain, prompt_cells, "", line.c_str());
+        Entry entry;
+        for (const ConstantField& f : row->fields) entry.values.push_back(current_value(*row, f));
+        char* symbol = row->special == ConstantRow::group_symbol ? group_symbol : index_symbol;
+        if (row->special == ConstantRow::index_symbol || row->special == ConstantRow::group_symbol)
+            std::snprintf(entry.symbol, sizeof entry.symbol, "%s", symbol);
+        if (edit_fields(*row, columns, entry)) {
+            changed = store(*row, entry, symbol, symbols_changed);
+            if (changed) recompute(*row, index_symbol, group_symbol, symbols_changed);
+        }
     }
-    fld_gfx_draw(0, screen_line::message, gfx_field_style::plain, prompt_cells, "", "");
     cscr_show_message(key_help_prompt);
     return changed ? 1 : 0;
 }

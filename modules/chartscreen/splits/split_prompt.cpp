@@ -69,18 +69,20 @@ int cscr_split_entry(int cursor) {
     DayNumber date = 0;
     double factor = 0;
     int applied = 0;
-    if (cscr_split_prompt(cursor, date, factor)) {
-        cscr_show_message("Computing ......");
-        const int result = cscr_split_apply(chart_view.symbol, date, factor, chart_trend_lines);
-        if (result == split_result::refused) {
-            sys_beep();
-            cscr_show_message("This split factor would put prices out of range.");
-            int code = 0;
-            kbd_read_key(code);
+    {
+        const MessageStrip strip;
+        if (cscr_split_prompt(cursor, date, factor)) {
+            cscr_show_message("Computing ......");
+            const int result = cscr_split_apply(chart_view.symbol, date, factor, chart_trend_lines);
+            if (result == split_result::refused) {
+                sys_beep();
+                cscr_show_message("This split factor would put prices out of range.");
+                int code = 0;
+                kbd_read_key(code);
+            }
+            applied = result == 0 ? 1 : 0;
         }
-        applied = result == 0 ? 1 : 0;
     }
-    fld_gfx_draw(0, screen_line::message, gfx_field_style::plain, 80, "", "");
     cscr_show_message(key_help_prompt);
     cscr_show_ratings();
     return applied;

@@ -1,6 +1,7 @@
 #include "modules/chartscreen/draw/value_display.h"
 
 #include "charts/series/tic_params.h"
+#include "common/gfxscreen/gfx_field.h"
 #include "modules/chartscreen/compute/screen_indicators.h"
 #include "modules/chartscreen/compute/ticker_rows.h"
 #include "modules/chartscreen/draw/ticker_panels.h"
@@ -92,6 +93,22 @@ TEST_F(ValueColumnTest, APageTwoLabelLeavesNothingOfTheLongerPageOneLabel) {
         EXPECT_EQ(text_at(cscr_text_x(61) + 24, cscr_text_top(21), 7), "RS FINL") << d.name;
         cscr_show_labels(1, 1, 1, "SPX", "FINL");
         EXPECT_EQ(text_at(cscr_text_x(61) + 24, cscr_text_top(21), 7), "FINL   ") << d.name;
+    }
+}
+
+TEST_F(ValueColumnTest, AFullWidthPromptOnTheMessageLineLeavesTheDatesAndRatings) {
+    for (const DisplayCase& d : {hercules_display, cga_display, ega_display}) {
+        chart(d, 1992, 12, 31);
+        cscr_show_ratings(0.59f, 0.11f);
+        const auto before = pixels();
+        {
+            const MessageStrip strip;
+            fld_gfx_draw(0, 25, gfx_field_style::plain, 80, "", "Effective Date           Split Factor");
+        }
+        const auto after = pixels();
+        size_t differ = 0;
+        for (size_t i = 0; i < after.size(); ++i) differ += after[i] != before[i];
+        EXPECT_EQ(differ, 0u) << d.name;
     }
 }
 
