@@ -157,7 +157,7 @@ int toggle_weekly(ChartLoop&, int) {
     v.weekly = v.weekly ? 0 : 1;
     if (cscr_load_window(window_mode::same) != 0) {
         v.weekly = v.weekly ? 0 : 1;
-        cscr_show_message("No data on this date.");
+        cscr_show_message(cscr_load_message(v.last_load));
     }
     return stay;
 }

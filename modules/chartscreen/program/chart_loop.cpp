@@ -32,12 +32,6 @@ namespace {
 
 constexpr int prompt_column = 59;  // the symbol field, after the prompt text
 
-const char* const load_messages[] = {
-    "Symbol not on file.  Please enter again.",
-    "No data on this date.",
-    "No data present.",
-};
-
 bool in_tag_list(const ChartLoop& loop, const char* symbol) {
     const TagListNode* node = loop.tag_head;
     if (!node) return false;
@@ -219,8 +213,7 @@ void symbol_phase(ChartLoop& loop) {
             loop.load_siblings = true;
         loop.chart_result = opened == 0 ? cscr_chart_symbol(symbol) : history_result::no_file;
         if (loop.chart_result >= 0) break;
-        const int code = -loop.chart_result;
-        loop.failure = load_messages[code >= 1 && code <= 3 ? code - 1 : 0];
+        loop.failure = cscr_load_message(loop.chart_result);
         cscr_show_message(loop.failure);
         sys_beep();
         if (loop.from_report) {

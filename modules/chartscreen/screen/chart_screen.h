@@ -27,6 +27,7 @@ struct ChartView {
     bool tagged = false;
     int list_position = 0;  // the member or tag number shown in the title; 0 none
     DayNumber loaded_market_date = 0;
+    int last_load = 0;  // the loader's result of the last window load, kept for its message
     RecomputeFlags flags;
 };
 
@@ -41,6 +42,9 @@ constexpr int message_cells = 64;  // the rating area stands to the right
 
 constexpr const char symbol_prompt[] = "Enter ticker or group symbol or Ctrl-R to Browse Reports.";
 constexpr const char key_help_prompt[] = "Press F1 for description of key functions.";
+
+// The message of a failed load (a negative loader result).
+const char* cscr_load_message(int result);
 
 // The 22 labels of the value column for the view's page, with the selected row bracketed.
 void cscr_show_labels();

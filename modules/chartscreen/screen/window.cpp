@@ -124,6 +124,16 @@ int cscr_chart_symbol(const char* symbol) {
     return result;
 }
 
+const char* cscr_load_message(int result) {
+    static const char* const messages[] = {
+        "Symbol not on file.  Please enter again.",
+        "No data on this date.",
+        "No data present.",
+    };
+    const int code = -result;
+    return messages[code >= 1 && code <= 3 ? code - 1 : 0];
+}
+
 int cscr_load_window(int mode) {
     ChartView& v = chart_view;
     const DayNumber before = settings.market_date;
@@ -145,7 +155,8 @@ int cscr_load_window(int mode) {
     }
     settings.market_date = date;
     const SavedWindow saved;
-    if (load_history(v.symbol) != history_result::loaded) {
+    v.last_load = load_history(v.symbol);
+    if (v.last_load != history_result::loaded) {
         saved.restore();
         settings.market_date = mode == window_mode::same ? before : newest;
         sys_beep();
