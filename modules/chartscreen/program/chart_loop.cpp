@@ -110,7 +110,7 @@ bool symbol_from_reports(ChartLoop& loop, char* symbol) {
     if (result == 0 && loop.report_symbol[0]) {
         // The report's lines go: the chart is drawn on a clean screen.
         cscr_draw_empty_screen(0, chart_view.selected_row, 1);
-        std::snprintf(symbol, 9, "%s", loop.report_symbol);
+        std::snprintf(symbol, 9, "%.8s", loop.report_symbol);  // a symbol field holds eight characters
         loop.from_report = true;
         return true;
     }
