@@ -4,7 +4,7 @@
 #include "modules/chartscreen/draw/crosshair.h"
 #include "modules/chartscreen/draw/value_display.h"
 #include "modules/chartscreen/draw/value_marks.h"
-#include "price_file_fixture.h"
+#include "tests/support/price_fixture.h"
 #include "window_fixture.h"
 
 namespace {
