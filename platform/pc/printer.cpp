@@ -28,6 +28,8 @@ struct PrinterState {
     bool has_target = false;
     bool target_opened = false;
     std::string target;
+    // Once LPT1 was found ready it stays ready until a test switches it: a chart sends megabytes byte by byte.
+    bool known_ready = false;
 };
 
 PrinterState& state() {
@@ -113,8 +115,16 @@ uint8_t pc_printer_status(int port) {
 }
 
 uint8_t pc_printer_send(int port, uint8_t byte) {
+    PrinterState& s = state();
+    if (port == 0 && s.known_ready) {
+        s.bytes.push_back(byte);
+        return ready_status();
+    }
     const uint8_t status = pc_printer_status(port);
-    if (port == 0 && status == ready_status()) state().bytes.push_back(byte);
+    if (port == 0 && status == ready_status()) {
+        s.bytes.push_back(byte);
+        s.known_ready = true;
+    }
     return status;
 }
 
@@ -132,6 +142,7 @@ void pc_printer_clear() {
 }
 void pc_printer_set_ready(bool ready) {
     state().forced_off = !ready;
+    state().known_ready = false;
 }
 
 std::string pc_printer_deliver() {
