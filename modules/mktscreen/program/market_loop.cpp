@@ -1,0 +1,137 @@
+// The market chart screen's start-up, its key loop and what it saves when it ends.
+#include "modules/mktscreen/program/market_loop.h"
+
+#include <cstring>
+
+#include "charts/history/chart_history.h"
+#include "charts/market/market_loader.h"
+#include "charts/market/mkt_params.h"
+#include "charts/series/chart_series.h"
+#include "common/device/device.h"
+#include "common/settings/settings.h"
+#include "graphics/fonts/fonts.h"
+#include "graphics/modes/gfx_state.h"
+#include "graphics/modes/modes.h"
+#include "modules/chartscreen/compute/screen_indicators.h"
+#include "modules/chartscreen/draw/chart_frame.h"
+#include "modules/chartscreen/draw/chart_window.h"
+#include "modules/chartscreen/draw/crosshair.h"
+#include "modules/chartscreen/draw/cursor.h"
+#include "modules/chartscreen/draw/layout.h"
+#include "modules/chartscreen/draw/value_display.h"
+#include "modules/chartscreen/files/chart_files.h"
+
+namespace {
+
+constexpr const char key_help_prompt[] = "Press F1 for description of key functions.";
+
+// The board decides the display type, then the graphics mode and the chart geometry, as on the ticker screen.
+void start_display() {
+    const bool cga_board = std::strcmp(settings.graphics_board, "CGA") == 0;
+    const bool cgc_board = std::strcmp(settings.graphics_board, "CGC") == 0;
+    bool two_colours = settings.chart_display == 1 || settings.chart_display == 2;
+    if (cga_board && settings.chart_display > 2) {
+        settings.chart_display = 2;
+        settings.colour_flag = 0;
+        two_colours = true;
+    } else if (cgc_board && settings.chart_display > 2) {
+        if (settings.colour_flag == 1) {
+            settings.chart_display = 6;
+        } else {
+            settings.chart_display = 2;
+            two_colours = true;
+        }
+    }
+    if (two_colours) cscr_use_two_colours();
+    int16_t kind = 2;
+    gfx_start_graphics(settings.chart_display, settings.colour_flag, 256, kind, gfx_state.mode, cscr_colour(201));
+    cscr_set_layout(kind);
+    pchart_layout_mode = static_cast<int16_t>(kind);
+    gfx_set_text_background(cscr_colour(201));
+    cscr_mouse_init();
+}
+
+void end_display() {
+    cscr_mouse_done();
+    if (chart_geometry.kind == 0) gfx_hercules_switch(0);
+    scr_set_screen_mode(settings.screen_mode, 0, 0);
+}
+
+// The state of one run of the screen.
+struct MarketView {
+    int cursor = 165;
+    int direction = 0;
+    int weekly = 0;
+};
+
+// Loads 346 bars ending at the market date and draws them; false when the load failed.
+bool load_and_draw(MarketView& v) {
+    cscr_show_message("Computing .....");
+    if (mkt_load_history(346, v.weekly, static_cast<float>(chart_geometry.layout.grid_step)) != 0) return false;
+    chart_series.weekly = static_cast<int16_t>(v.weekly);
+    cscr_calc_rule_indicators(rule_indicator_part::esa, 346, 166, 1);
+    WindowPicture w{.esa = screen_indicators.esa.esa, .panel = nullptr, .cursor = 165, .weekly = v.weekly};
+    cscr_draw_window(w);
+    v.cursor = 165;
+    v.direction = 0;
+    cscr_show_message(key_help_prompt);
+    return true;
+}
+
+// One bar in a direction, wrapping within the drawn bars and passing over bars without a positive close.
+void move_cursor(MarketView& v, int direction) {
+    int k = v.cursor;
+    for (int tries = 0; tries < 146; ++tries) {
+        k += direction ? 1 : -1;
+        if (k > 165) k = first_drawn_day;
+        if (k < first_drawn_day) k = 165;
+        if (chart_series.close[static_cast<size_t>(180 + k)] > 0.0f) break;
+    }
+    cscr_draw_cursor_at(0, 0, v.cursor);
+    v.cursor = k;
+    v.direction = direction;
+    cscr_draw_cursor_at(0, 2, v.cursor);
+}
+
+void key_loop(MarketView& v) {
+    for (;;) {
+        kbd_flush();
+        int16_t code = 0;
+        const int extended = cscr_mouse_wait(code);
+        if (!extended && code == key::esc) return;
+        if (extended && code == key::left) move_cursor(v, 0);
+        if (extended && code == key::right) move_cursor(v, 1);
+        if (!extended && code >= '0' && code <= '9') {
+            const int n = code == '0' ? 9 : code - '0';
+            for (int i = 0; i < n; ++i) move_cursor(v, v.direction);
+        }
+    }
+}
+
+}  // namespace
+
+void mscr_main_loop() {
+    start_display();
+    mkt_load_mkt_plt();
+    cscr_read_gen_plt();
+    const ChartOptions at_start = chart_options;
+    cscr_draw_empty_screen(0, 1, 1);
+    MarketView v;
+    if (load_and_draw(v)) key_loop(v);
+    if (!(chart_options == at_start)) cscr_write_gen_plt();
+    end_display();
+}
+
+namespace {
+
+void run_market_screen(long code, ModuleChain&) {
+    if (code == 1552) mscr_main_loop();
+}
+
+}  // namespace
+
+const ModuleSpec market_screen_module{.help_file = "KRNMOD8A.MSG",
+                                      .modes = "T",
+                                      .next_arguments = NextArguments::chart_screen,
+                                      .overlaid = true,
+                                      .run = run_market_screen};
