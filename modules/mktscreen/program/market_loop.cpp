@@ -19,7 +19,9 @@
 #include "modules/chartscreen/draw/cursor.h"
 #include "modules/chartscreen/draw/layout.h"
 #include "modules/chartscreen/draw/value_display.h"
+#include "modules/chartscreen/draw/value_marks.h"
 #include "modules/chartscreen/files/chart_files.h"
+#include "modules/mktscreen/program/market_values.h"
 
 namespace {
 
@@ -62,6 +64,8 @@ struct MarketView {
     int cursor = 165;
     int direction = 0;
     int weekly = 0;
+    int page = 0;
+    int selected_row = 1;
 };
 
 // Loads 346 bars ending at the market date and draws them; false when the load failed.
@@ -74,6 +78,8 @@ bool load_and_draw(MarketView& v) {
     cscr_draw_window(w);
     v.cursor = 165;
     v.direction = 0;
+    mscr_show_labels(v.page, v.selected_row);
+    mscr_show_price_rows(v.page, v.cursor);
     cscr_show_message(key_help_prompt);
     return true;
 }
@@ -91,6 +97,15 @@ void move_cursor(MarketView& v, int direction) {
     v.cursor = k;
     v.direction = direction;
     cscr_draw_cursor_at(0, 2, v.cursor);
+    mscr_show_price_rows(v.page, v.cursor);
+}
+
+// Up and Down select among the fifteen panel rows, wrapping.
+void select_row(MarketView& v, int delta) {
+    v.selected_row += delta;
+    if (v.selected_row > 15) v.selected_row = 1;
+    if (v.selected_row < 1) v.selected_row = 15;
+    cscr_move_row_bracket(v.selected_row, 7);
 }
 
 void key_loop(MarketView& v) {
@@ -101,6 +116,13 @@ void key_loop(MarketView& v) {
         if (!extended && code == key::esc) return;
         if (extended && code == key::left) move_cursor(v, 0);
         if (extended && code == key::right) move_cursor(v, 1);
+        if (extended && code == key::up) select_row(v, -1);
+        if (extended && code == key::down) select_row(v, 1);
+        if (!extended && code == key::enter) {
+            v.page ^= 1;
+            mscr_show_labels(v.page, v.selected_row);
+            mscr_show_price_rows(v.page, v.cursor);
+        }
         if (!extended && code >= '0' && code <= '9') {
             const int n = code == '0' ? 9 : code - '0';
             for (int i = 0; i < n; ++i) move_cursor(v, v.direction);

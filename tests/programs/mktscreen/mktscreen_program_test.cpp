@@ -57,6 +57,16 @@ TEST(MarketScreenProgram, ChartsTheDowMovesTheCursorAndReturnsToTheMenu) {
     EXPECT_EQ(f.read("menu-args.txt"), "T 1552 0\n");
 }
 
+// Enter shows the other page of the value column, and a second Enter brings back the first as it was.
+TEST(MarketScreenProgram, EnterSwitchesBetweenTheTwoValuePages) {
+    MarketFolder f;
+    const ProgramRun run =
+        f.run("screen page1.png\nkey Enter\nscreen page2.png\nkey Enter\nscreen again.png\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(f.read("page1.png"), f.read("page2.png"));
+    EXPECT_EQ(f.read("page1.png"), f.read("again.png"));
+}
+
 TEST(MarketScreenProgram, AnotherCodeGoesStraightBackToTheMenu) {
     MarketFolder f;
     const ProgramRun run = f.run("", "1553");
