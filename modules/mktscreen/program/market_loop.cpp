@@ -9,6 +9,7 @@
 #include "charts/series/chart_series.h"
 #include "common/device/device.h"
 #include "common/settings/settings.h"
+#include "data/prices/trend_lines.h"
 #include "graphics/fonts/fonts.h"
 #include "graphics/modes/gfx_state.h"
 #include "graphics/modes/modes.h"
@@ -25,6 +26,8 @@
 
 namespace {
 
+constexpr const char dow_symbol[] = "INDU";
+constexpr float upper_band_pct = 103.5f, lower_band_pct = 96.5f;
 constexpr const char key_help_prompt[] = "Press F1 for description of key functions.";
 
 // The board decides the display type, then the graphics mode and the chart geometry, as on the ticker screen.
@@ -68,14 +71,33 @@ struct MarketView {
     int selected_row = 1;
 };
 
+// The chart area of the loaded window, with the cursor on the newest bar.
+void draw_chart(const MarketView& v) {
+    WindowPicture w{.esa = screen_indicators.esa.esa,
+                    .upper_pct = upper_band_pct,
+                    .lower_pct = lower_band_pct,
+                    .panel = nullptr,
+                    .cursor = 165,
+                    .weekly = v.weekly};
+    cscr_draw_window(w);
+}
+
+// Redraws the chart with the cursor where it stood.
+void redraw_chart(const MarketView& v) {
+    draw_chart(v);
+    cscr_draw_cursor_at(0, 0, 165);
+    cscr_draw_cursor_at(0, 2, v.cursor);
+}
+
 // Loads 346 bars ending at the market date and draws them; false when the load failed.
 bool load_and_draw(MarketView& v) {
     cscr_show_message("Computing .....");
     if (mkt_load_history(346, v.weekly, static_cast<float>(chart_geometry.layout.grid_step)) != 0) return false;
     chart_series.weekly = static_cast<int16_t>(v.weekly);
     cscr_calc_rule_indicators(rule_indicator_part::esa, 346, 166, 1);
-    WindowPicture w{.esa = screen_indicators.esa.esa, .panel = nullptr, .cursor = 165, .weekly = v.weekly};
-    cscr_draw_window(w);
+    chart_trend_lines = {};
+    tick_read_trend_lines(chart_trend_lines, dow_symbol);
+    draw_chart(v);
     v.cursor = 165;
     v.direction = 0;
     mscr_show_labels(v.page, v.selected_row);
@@ -108,12 +130,47 @@ void select_row(MarketView& v, int delta) {
     cscr_move_row_bracket(v.selected_row, 7);
 }
 
+void toggle_cursor_style(const MarketView& v) {
+    cscr_draw_cursor_at(0, 0, v.cursor);
+    chart_options.cursor_style = chart_options.cursor_style ? 0 : 1;
+    chart_cursor.style = chart_options.cursor_style;
+    cscr_draw_cursor_at(0, 2, v.cursor);
+}
+
+void toggle_envelope() {
+    chart_options.envelope = chart_options.envelope ? 0 : 1;
+    chart_frame.envelope_shown = chart_options.envelope;
+    cscr_draw_envelope(0, window_days, first_drawn_day, screen_indicators.esa.esa, upper_band_pct, lower_band_pct);
+}
+
+void toggle_grid(const MarketView& v) {
+    chart_options.grid = chart_options.grid ? 0 : 1;
+    chart_frame.grid_option = chart_options.grid;
+    if (settings.colour_flag && cscr_colour(224) != cscr_colour(228))
+        cscr_toggle_grid();
+    else
+        redraw_chart(v);
+}
+
+// The newest of the two lines goes: the second when there is one.
+void delete_newest_trend_line(const MarketView& v) {
+    TrendLine& newest = chart_trend_lines.line[1].day1 != 0 ? chart_trend_lines.line[1] : chart_trend_lines.line[0];
+    newest = TrendLine{};
+    redraw_chart(v);
+}
+
 void key_loop(MarketView& v) {
     for (;;) {
         kbd_flush();
         int16_t code = 0;
         const int extended = cscr_mouse_wait(code);
         if (!extended && code == key::esc) return;
+        const int letter = !extended && code >= 'a' && code <= 'z' ? code - ('a' - 'A') : code;
+        if (!extended && letter == 'A') toggle_cursor_style(v);
+        if (!extended && letter == 'B') toggle_envelope();
+        if (!extended && letter == 'G') toggle_grid(v);
+        if (!extended && letter == 'C') delete_newest_trend_line(v);
+        if (!extended && letter == 'M') cscr_set_crosshair(!crosshair.on);
         if (extended && code == key::left) move_cursor(v, 0);
         if (extended && code == key::right) move_cursor(v, 1);
         if (extended && code == key::up) select_row(v, -1);
@@ -136,10 +193,19 @@ void mscr_main_loop() {
     start_display();
     mkt_load_mkt_plt();
     cscr_read_gen_plt();
+    chart_frame.grid_option = chart_options.grid;
+    chart_frame.envelope_shown = chart_options.envelope;
+    chart_cursor.style = chart_options.cursor_style;
+    crosshair.on = false;
     const ChartOptions at_start = chart_options;
     cscr_draw_empty_screen(0, 1, 1);
     MarketView v;
-    if (load_and_draw(v)) key_loop(v);
+    if (load_and_draw(v)) {
+        key_loop(v);
+        // Whatever ends the screen, the index keeps the lines drawn on it.
+        tick_write_trend_lines(chart_trend_lines, dow_symbol);
+        cscr_set_crosshair(false);
+    }
     if (!(chart_options == at_start)) cscr_write_gen_plt();
     end_display();
 }

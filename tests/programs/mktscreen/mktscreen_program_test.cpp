@@ -67,6 +67,18 @@ TEST(MarketScreenProgram, EnterSwitchesBetweenTheTwoValuePages) {
     EXPECT_EQ(f.read("page1.png"), f.read("again.png"));
 }
 
+// A changes the cursor style, which the run keeps in GEN.PLT of the market path (byte 1, 1 for the arrows); a
+// toggle made twice writes nothing.
+TEST(MarketScreenProgram, AChangedOptionIsKeptAndOneSetBackIsNot) {
+    MarketFolder f;
+    EXPECT_EQ(f.run("key g\nkey g\nkey Esc\n").status, 0);
+    EXPECT_TRUE(f.read("MARKET/GEN.PLT").empty());
+    EXPECT_EQ(f.run("key a\nkey Esc\n").status, 0);
+    const std::string written = f.read("MARKET/GEN.PLT");
+    ASSERT_GT(written.size(), 1u);
+    EXPECT_EQ(written[1], 1);
+}
+
 TEST(MarketScreenProgram, AnotherCodeGoesStraightBackToTheMenu) {
     MarketFolder f;
     const ProgramRun run = f.run("", "1553");
