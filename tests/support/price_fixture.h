@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/dates/calendar.h"
+#include "settings_page.h"
 
 struct PriceRow {
     DayNumber day;
@@ -95,7 +96,7 @@ inline std::vector<PriceRow> made_up_history(DayNumber first, DayNumber last, do
 
 // A settings page: paths TICK\, GROUP\, PFT\ and MKT\ below the root, date order M D Y, legible colours.
 inline std::string chart_settings_page(DayNumber market_date, const char* printer = "OTH") {
-    std::string page(512, '\0');
+    std::string page = plain_settings_page(printer);
     put16(page, 0, market_date);
     put_text(page, 5, "\\MKT\\");
     put_text(page, 35, "\\TICK\\");
@@ -103,10 +104,5 @@ inline std::string chart_settings_page(DayNumber market_date, const char* printe
     put_text(page, 95, "\\GROUP\\");
     put_text(page, 125, "\\PFT\\");
     put_text(page, 155, "\\RPT\\");
-    put_text(page, 185, "MDY/");
-    put_text(page, 189, "EGA");
-    put_text(page, 192, printer);
-    page[195] = 'N', page[196] = 'D', page[197] = 'D';
-    for (int i = 200; i < 235; i += 2) page[i] = 15, page[i + 1] = 1;
     return page;
 }

@@ -82,6 +82,7 @@ int cset_response_word_kind(const char* text);
 int time_parse_hms(const char* text, int16_t* h, int16_t* m, int16_t* s);
 int time_check_hms(int h, int m, int s);
 
-// The dialer screens' fields: where a key leads (End and PgDn go to the last field), and a Yes/No cell.
+// The fields of the settings form and the dialer screens: where a key leads (Home and PgUp go to field 0, End and
+// PgDn to the last), and a Yes/No cell.
 int cset_next_form_field(int accepted, const struct FieldDesc& field, int current, int extended, int key, int last);
 char cset_toggle_yes_no(int with_prompt, int row, int col, char value, int* extended, int* key);

@@ -122,30 +122,9 @@ int cset_next_field(int accepted, int service, const FieldDesc& field, int curre
         (current == f::dj_intraday || current == f::dd_intraday || current == f::warner_intraday ||
          current == f::id_intraday))
         return f::setup;
-    if (!accepted) return current;
-    if (!extended) return field.down;
-    switch (key) {
-        case key::f1:
-            cset_show_field_value(current);
-            help_show_page(field.help_page);
-            return current;
-        case key::home:
-        case key::pgup:
-            return f::opening;
-        case key::end:
-        case key::pgdn:
-            return f::setup;
-        case key::up:
-            return field.up;
-        case key::right:
-            return field.right;
-        case key::down:
-            return field.down;
-        case key::left:
-            return field.left;
-        default:
-            return current;
-    }
+    // F1 also shows the field's value; otherwise the keys lead as on every form, Home to opening and End to setup.
+    if (accepted && extended && key == key::f1) cset_show_field_value(current);
+    return cset_next_form_field(accepted, field, current, extended, key, f::setup);
 }
 
 int cset_missing_field(int* index, const FormState& form) {

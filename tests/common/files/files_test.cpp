@@ -10,36 +10,11 @@
 #include "platform/pc/clock.h"
 #include "platform/pc/keyboard.h"
 #include "tests/support/harness.h"
+#include "tests/support/screens_at_waits.h"
 
 extern int help_unattended;
 
 namespace {
-
-// Takes over the keyboard of a test machine: records the screen at every wait for a key, then gives the next key.
-class ScreensAtWaits {
-  public:
-    ScreensAtWaits(TestMachine& m, std::deque<std::string> keys) : keys_(std::move(keys)) {
-        pc_set_input_source([this, &m](bool) {
-            screens.push_back(m.screen());
-            row_24_attr.push_back(m.attribute(24, 0));
-            if (keys_.empty()) throw InputExhausted{};
-            pc_push_key(pc_key_from_name(keys_.front())->word);
-            keys_.pop_front();
-            return true;
-        });
-    }
-    // Row r of the screen at the nth wait.
-    std::string row(size_t n, int r) const {
-        size_t start = 0;
-        for (int i = 0; i < r; ++i) start = screens.at(n).find('\n', start) + 1;
-        return screens.at(n).substr(start, screens.at(n).find('\n', start) - start);
-    }
-    std::vector<std::string> screens;
-    std::vector<uint8_t> row_24_attr;
-
-  private:
-    std::deque<std::string> keys_;
-};
 
 std::string centred_title_row(const std::string& title) {
     return std::string(40 - title.size() / 2, ' ') + title;

@@ -13,39 +13,9 @@
 #include "platform/pc/keyboard.h"
 #include "platform/pc/printer.h"
 #include "tests/support/harness.h"
+#include "tests/support/screens_at_waits.h"
 
 namespace {
-
-// Takes over the keyboard of a test machine: records the screen at every wait for a key, then gives the next key
-// (and runs the step's action, such as switching the printer on, before the key arrives).
-class ScreensAtWaits {
-  public:
-    struct Step {
-        std::string key;
-        std::function<void()> before = nullptr;
-    };
-    ScreensAtWaits(TestMachine& m, std::deque<Step> steps) : steps_(std::move(steps)) {
-        pc_set_input_source([this, &m](bool) {
-            screens.push_back(m.screen());
-            row_24_attr.push_back(m.attribute(24, 40));
-            if (steps_.empty()) throw InputExhausted{};
-            if (steps_.front().before) steps_.front().before();
-            pc_push_key(pc_key_from_name(steps_.front().key)->word);
-            steps_.pop_front();
-            return true;
-        });
-    }
-    std::string row(size_t n, int r) const {
-        size_t start = 0;
-        for (int i = 0; i < r; ++i) start = screens.at(n).find('\n', start) + 1;
-        return screens.at(n).substr(start, screens.at(n).find('\n', start) - start);
-    }
-    std::vector<std::string> screens;
-    std::vector<uint8_t> row_24_attr;
-
-  private:
-    std::deque<Step> steps_;
-};
 
 void put16(std::string& page, int offset, int value) {
     page[static_cast<size_t>(offset)] = static_cast<char>(value & 0xFF);
@@ -141,7 +111,7 @@ TEST(Settings, WithoutThePageTheProgramsKeepLegibleDefaults) {
     TestMachine m;
     TempFolder folder;
     parm_set_defaults();
-    ScreensAtWaits waits(m, {{"Enter"}});
+    ScreensAtWaits waits(m, {{"Enter"}}, 40);
     EXPECT_EQ(parm_sync(0), 1);
     ASSERT_EQ(waits.screens.size(), 1u);
     const std::string title = "FILE OPEN ERROR - ZEQPARMS.IDX";
@@ -245,7 +215,7 @@ TEST(PrinterCheck, APrinterThatIsOffAsksUntilNOrEsc) {
         parm_set_defaults();
         scr_print_at(24, 0, 7, 0, "the old row 24");
         pc_printer_set_ready(false);
-        ScreensAtWaits waits(m, {{"x"}, {"Y"}, {"Enter"}, {give_up}});
+        ScreensAtWaits waits(m, {{"x"}, {"Y"}, {"Enter"}, {give_up}}, 40);
         EXPECT_EQ(prn_wait_ready(), 1) << give_up;
         ASSERT_EQ(waits.screens.size(), 4u);
         for (size_t i = 0; i < 4; ++i) {
@@ -264,7 +234,7 @@ TEST(PrinterCheck, YTestsAgainOnceThePrinterIsOn) {
     parm_set_defaults();
     std::strcpy(settings.printer, "HPL");
     pc_printer_set_ready(false);
-    ScreensAtWaits waits(m, {{"Y"}, {"y", [] { pc_printer_set_ready(true); }}});
+    ScreensAtWaits waits(m, {{"Y"}, {"y", [] { pc_printer_set_ready(true); }}}, 40);
     EXPECT_EQ(prn_wait_ready(), 0);
     EXPECT_EQ(waits.screens.size(), 2u);
     EXPECT_EQ(m.row(24), "");

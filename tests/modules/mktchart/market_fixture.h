@@ -20,6 +20,7 @@
 #include "tests/support/harness.h"
 #include "tests/support/price_fixture.h"
 #include "tests/support/printed_text.h"
+#include "tests/support/screens_at_waits.h"
 
 // The 480 column bytes of every 9-pin band, in the order printed.
 inline std::vector<std::string> bands_of(const std::string& s) {
@@ -120,22 +121,4 @@ struct MarketChartFolder {
         return std::string(b.begin(), b.end());
     }
     std::string text() const { return without_dots(printed()); }
-};
-
-// Takes over the keyboard: records the text screen at every wait for a key, then presses the next key given.
-class ScreensAtWaits {
-  public:
-    ScreensAtWaits(TestMachine& m, std::vector<std::string> keys) : keys_(std::move(keys)) {
-        pc_set_input_source([this, &m](bool) {
-            screens.push_back(m.screen());
-            if (keys_.empty()) throw InputExhausted{};
-            pc_push_key(pc_key_from_name(keys_.front())->word);
-            keys_.erase(keys_.begin());
-            return true;
-        });
-    }
-    std::vector<std::string> screens;
-
-  private:
-    std::vector<std::string> keys_;
 };

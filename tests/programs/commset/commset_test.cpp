@@ -7,19 +7,9 @@
 
 #include "tests/support/harness.h"
 #include "tests/support/programs.h"
+#include "tests/support/settings_page.h"
 
 namespace {
-
-// A settings page with the date order M D Y and legible colours.
-std::string settings_page() {
-    std::string page(512, '\0');
-    page.replace(185, 4, "MDY/");
-    page.replace(189, 3, "EGA");
-    page.replace(192, 3, "OTH");
-    page[195] = 'N', page[196] = 'D', page[197] = 'D';
-    for (int i = 200; i < 235; i += 2) page[i] = 15, page[i + 1] = 1;
-    return page;
-}
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -29,7 +19,7 @@ struct CommFolder {
     TempFolder folder;
     std::string program = folder.path() + "/KRNMOD5.EXE";
     CommFolder() {
-        folder.write("ZEQPARMS.IDX", settings_page());
+        folder.write("ZEQPARMS.IDX", plain_settings_page());
         std::filesystem::copy_file(built_program("KRNMOD5.MSG"), folder.path() + "/KRNMOD5.MSG");
         std::filesystem::create_symlink(built_program("KRNMOD5"), program);
     }

@@ -9,19 +9,9 @@
 
 #include "tests/support/harness.h"
 #include "tests/support/programs.h"
+#include "tests/support/settings_page.h"
 
 namespace {
-
-// A settings page with the date order M D Y and legible colours.
-std::string settings_page() {
-    std::string page(512, '\0');
-    page.replace(185, 4, "MDY/");
-    page.replace(189, 3, "EGA");
-    page.replace(192, 3, "OTH");
-    page[195] = 'N', page[196] = 'D', page[197] = 'D';
-    for (int i = 200; i < 235; i += 2) page[i] = 15, page[i + 1] = 1;
-    return page;
-}
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
@@ -37,7 +27,7 @@ bool contains(const std::string& text, const std::string& part) {
 struct DemoFolder {
     TempFolder folder;
     DemoFolder() {
-        folder.write("ZEQPARMS.IDX", settings_page());
+        folder.write("ZEQPARMS.IDX", plain_settings_page());
         std::filesystem::copy_file(built_program("KRNDEMO.MSG"), folder.path() + "/KRNDEMO.MSG");
         std::filesystem::create_symlink(built_program("krn-demo"), folder.path() + "/KRNDEMO.EXE");
     }

@@ -10,6 +10,7 @@
 #include "data/lists/list_records.h"
 #include "tests/support/harness.h"
 #include "tests/support/programs.h"
+#include "tests/support/settings_page.h"
 
 namespace {
 
@@ -26,15 +27,10 @@ int trading_index(int n) {
 
 // A settings page: paths TICK\ and OPT\, the date order M D Y, legible colours and the market date.
 std::string settings_page(int market_date) {
-    std::string page(512, '\0');
+    std::string page = plain_settings_page();
     put16(page, 0, market_date);
     page.replace(35, 5, "TICK\\");
     page.replace(65, 4, "OPT\\");
-    page.replace(185, 4, "MDY/");
-    page.replace(189, 3, "EGA");
-    page.replace(192, 3, "OTH");
-    page[195] = 'N', page[196] = 'D', page[197] = 'D';
-    for (int i = 200; i < 235; i += 2) page[i] = 15, page[i + 1] = 1;
     return page;
 }
 
