@@ -1,13 +1,17 @@
 // The market chart screen's start-up, its key loop and what it saves when it ends.
 #include "modules/mktscreen/program/market_loop.h"
 
+#include <cstddef>
 #include <cstring>
+#include <span>
 
 #include "charts/history/chart_history.h"
 #include "charts/market/market_loader.h"
 #include "charts/market/mkt_params.h"
 #include "charts/series/chart_series.h"
 #include "common/device/device.h"
+#include "common/gfxscreen/help_pager.h"
+#include "common/gfxscreen/screen_save.h"
 #include "common/settings/settings.h"
 #include "data/prices/trend_lines.h"
 #include "graphics/fonts/fonts.h"
@@ -159,6 +163,23 @@ void delete_newest_trend_line(const MarketView& v) {
     redraw_chart(v);
 }
 
+// The key pages, then on F1 the explanation of the selected panel (the row on page 1, row + 15 on page 2).
+void show_key_help(const MarketView& v) {
+    static constexpr int key_pages[] = {71, 72, 73, 74};
+    static constexpr int first_page[30] = {1,  3,  4,  6,  7,  8,  10, 12, 13, 14, 15, 16, 17, 18, 20,
+                                           22, 24, 27, 28, 30, 31, 33, 34, 35, 38, 39, 41, 43, 46, 48};
+    static constexpr int page_count[30] = {2, 1, 2, 1, 1, 2, 2, 1, 1, 1, 1, 1, 1, 2, 2,
+                                           2, 3, 1, 2, 1, 2, 1, 1, 3, 1, 2, 2, 3, 2, 1};
+    if (cscr_show_help_pages(key_pages, 1, "Press F1 for indicator explanation or ESCape to quit.") == 1) {
+        const size_t panel = static_cast<size_t>(v.selected_row - 1 + (v.page ? 15 : 0));
+        int pages[3] = {};
+        for (int i = 0; i < page_count[panel]; ++i) pages[i] = first_page[panel] + i;
+        cscr_show_help_pages(std::span<const int>(pages, static_cast<size_t>(page_count[panel])), 2,
+                             "Press PgDn or PgUp for next screen, or ESCape to quit.");
+    }
+    gfx_screen_restore();
+}
+
 void key_loop(MarketView& v) {
     for (;;) {
         kbd_flush();
@@ -173,6 +194,7 @@ void key_loop(MarketView& v) {
         if (!extended && letter == 'M') cscr_set_crosshair(!crosshair.on);
         if (extended && code == key::left) move_cursor(v, 0);
         if (extended && code == key::right) move_cursor(v, 1);
+        if (extended && code == key::f1) show_key_help(v);
         if (extended && code == key::up) select_row(v, -1);
         if (extended && code == key::down) select_row(v, 1);
         if (!extended && code == key::enter) {
