@@ -7,8 +7,10 @@
 
 #include "charts/history/chart_history.h"
 #include "charts/market/market_loader.h"
+#include "charts/market/market_series.h"
 #include "charts/market/mkt_params.h"
 #include "charts/series/chart_series.h"
+#include "common/dates/calendar.h"
 #include "common/device/device.h"
 #include "common/gfxscreen/help_pager.h"
 #include "common/gfxscreen/screen_save.h"
@@ -25,6 +27,7 @@
 #include "modules/chartscreen/draw/layout.h"
 #include "modules/chartscreen/draw/value_display.h"
 #include "modules/chartscreen/draw/value_marks.h"
+#include "modules/chartscreen/draw/window_load.h"
 #include "modules/chartscreen/files/chart_files.h"
 #include "modules/mktscreen/program/market_values.h"
 
@@ -94,9 +97,11 @@ void redraw_chart(const MarketView& v) {
 }
 
 // Loads 346 bars ending at the market date and draws them; false when the load failed.
-bool load_and_draw(MarketView& v) {
-    cscr_show_message("Computing .....");
-    if (mkt_load_history(346, v.weekly, static_cast<float>(chart_geometry.layout.grid_step)) != 0) return false;
+bool load_and_draw(MarketView& v, bool load = true) {
+    if (load) {
+        cscr_show_message("Computing .....");
+        if (mkt_load_history(346, v.weekly, static_cast<float>(chart_geometry.layout.grid_step)) != 0) return false;
+    }
     chart_series.weekly = static_cast<int16_t>(v.weekly);
     cscr_calc_rule_indicators(rule_indicator_part::esa, 346, 166, 1);
     chart_trend_lines = {};
@@ -180,7 +185,37 @@ void show_key_help(const MarketView& v) {
     gfx_screen_restore();
 }
 
-void key_loop(MarketView& v) {
+// The earliest days the market data reaches: for daily bars 1970-09-01; for weekly bars a day before 1972-08-16
+// becomes 1972-11-24.
+DayNumber within_history(DayNumber day, int weekly) {
+    if (!weekly) return day < -3408 ? static_cast<DayNumber>(-3408) : day;
+    return day < -2693 ? static_cast<DayNumber>(-2593) : day;
+}
+
+// Moves the chart end day by the mode and loads the window again; a failed load beeps and keeps the chart shown.
+void reload(MarketView& v, DayNumber loaded_market_date, int mode) {
+    if (mode == window_move::forward && settings.market_date == loaded_market_date) {
+        sys_beep();
+        return;
+    }
+    const DayNumber newest = chart_series.day[345];
+    settings.market_date =
+        within_history(cscr_window_date(mode, settings.market_date, newest, loaded_market_date, v.weekly), v.weekly);
+    const ChartSeries kept_chart = chart_series;
+    const MarketSeries kept_market = market_series;
+    cscr_show_message("Loading .......");
+    if (mkt_load_history(346, v.weekly, static_cast<float>(chart_geometry.layout.grid_step)) < 0) {
+        chart_series = kept_chart;
+        market_series = kept_market;
+        settings.market_date = newest;
+        sys_beep();
+        cscr_show_message(key_help_prompt);
+        return;
+    }
+    load_and_draw(v, false);
+}
+
+void key_loop(MarketView& v, DayNumber loaded_market_date) {
     for (;;) {
         kbd_flush();
         int16_t code = 0;
@@ -191,6 +226,18 @@ void key_loop(MarketView& v) {
         if (!extended && letter == 'B') toggle_envelope();
         if (!extended && letter == 'G') toggle_grid(v);
         if (!extended && letter == 'C') delete_newest_trend_line(v);
+        if (!extended && letter == 'L') reload(v, loaded_market_date, window_move::back);
+        if (!extended && letter == 'R') reload(v, loaded_market_date, window_move::forward);
+        if (!extended && letter == 'W') {
+            v.weekly = v.weekly ? 0 : 1;
+            reload(v, loaded_market_date, window_move::same_date);
+        }
+        if (!extended && code == '.') {
+            settings.market_date = static_cast<DayNumber>(settings.market_date + 1);
+            while (cal_weekday(settings.market_date) > 4)
+                settings.market_date = static_cast<DayNumber>(settings.market_date + 1);
+            reload(v, loaded_market_date, window_move::same_date);
+        }
         if (!extended && letter == 'M') cscr_set_crosshair(!crosshair.on);
         if (extended && code == key::left) move_cursor(v, 0);
         if (extended && code == key::right) move_cursor(v, 1);
@@ -222,8 +269,9 @@ void mscr_main_loop() {
     const ChartOptions at_start = chart_options;
     cscr_draw_empty_screen(0, 1, 1);
     MarketView v;
+    const DayNumber loaded_market_date = settings.market_date;
     if (load_and_draw(v)) {
-        key_loop(v);
+        key_loop(v, loaded_market_date);
         // Whatever ends the screen, the index keeps the lines drawn on it.
         tick_write_trend_lines(chart_trend_lines, dow_symbol);
         cscr_set_crosshair(false);

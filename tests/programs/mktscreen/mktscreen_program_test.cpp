@@ -88,6 +88,17 @@ TEST(MarketScreenProgram, F1ShowsTheKeyPagesAndEscGivesTheChartBack) {
     EXPECT_EQ(f.read("chart.png"), f.read("back.png"));
 }
 
+// L goes 120 days back; R comes back to the loaded market date, and a further R cannot pass it.
+TEST(MarketScreenProgram, LAndRWalkTheWindowNoFurtherThanTheMarketDate) {
+    MarketFolder f;
+    const ProgramRun run = f.run(
+        "screen newest.png\nkey l\nscreen earlier.png\nkey r\nscreen again.png\nkey r\nscreen still.png\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(f.read("newest.png"), f.read("earlier.png"));
+    EXPECT_EQ(f.read("newest.png"), f.read("again.png"));
+    EXPECT_EQ(f.read("newest.png"), f.read("still.png"));
+}
+
 TEST(MarketScreenProgram, AnotherCodeGoesStraightBackToTheMenu) {
     MarketFolder f;
     const ProgramRun run = f.run("", "1553");
