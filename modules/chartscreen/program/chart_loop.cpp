@@ -26,6 +26,7 @@
 #include "modules/chartscreen/draw/layout.h"
 #include "modules/chartscreen/files/chart_files.h"
 #include "modules/chartscreen/reports/report_browser.h"
+#include "modules/chartscreen/screen/chart_display.h"
 #include "modules/chartscreen/screen/chart_screen.h"
 
 namespace {
@@ -40,38 +41,6 @@ bool in_tag_list(const ChartLoop& loop, const char* symbol) {
         node = node->next;
     } while (node != loop.tag_head);
     return false;
-}
-
-// The screen's start: the board decides the display type, then the graphics mode and the chart geometry.
-void start_display() {
-    const bool cga_board = std::strcmp(settings.graphics_board, "CGA") == 0;
-    const bool cgc_board = std::strcmp(settings.graphics_board, "CGC") == 0;
-    bool two_colours = settings.chart_display == 1 || settings.chart_display == 2;
-    if (cga_board && settings.chart_display > 2) {
-        settings.chart_display = 2;
-        settings.colour_flag = 0;
-        two_colours = true;
-    } else if (cgc_board && settings.chart_display > 2) {
-        if (settings.colour_flag == 1) {
-            settings.chart_display = 6;
-        } else {
-            settings.chart_display = 2;
-            two_colours = true;
-        }
-    }
-    if (two_colours) cscr_use_two_colours();
-    int16_t kind = 2;
-    gfx_start_graphics(settings.chart_display, settings.colour_flag, 256, kind, gfx_state.mode, cscr_colour(201));
-    cscr_set_layout(kind);
-    pchart_layout_mode = static_cast<int16_t>(kind);
-    gfx_set_text_background(cscr_colour(201));
-    cscr_mouse_init();
-}
-
-void end_display() {
-    cscr_mouse_done();
-    if (chart_geometry.kind == 0) gfx_hercules_switch(0);
-    scr_set_screen_mode(settings.screen_mode, 0, 0);
 }
 
 void end_tag_walk(ChartLoop& loop) {
@@ -308,7 +277,7 @@ void cscr_main_loop() {
     chart_view = ChartView{};
     chart_view.loaded_market_date = settings.market_date;
     crosshair.on = false;
-    start_display();
+    cscr_start_display();
     tick_load_tag_list(loop.tag_head, loop.tag_cursor);
     ind_load_tic_plt(tic_set::tickers);
     loop.last_kind = symbol_kind::ticker;
@@ -330,7 +299,7 @@ void cscr_main_loop() {
         chart_phase(loop, ticker_chart_key_table);
     }
     save_at_end(loop, at_start);
-    end_display();
+    cscr_end_display();
 }
 
 namespace {

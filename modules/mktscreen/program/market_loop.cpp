@@ -29,6 +29,7 @@
 #include "modules/chartscreen/draw/value_marks.h"
 #include "modules/chartscreen/draw/window_load.h"
 #include "modules/chartscreen/files/chart_files.h"
+#include "modules/chartscreen/screen/chart_display.h"
 #include "modules/mktscreen/program/market_values.h"
 
 namespace {
@@ -36,38 +37,6 @@ namespace {
 constexpr const char dow_symbol[] = "INDU";
 constexpr float upper_band_pct = 103.5f, lower_band_pct = 96.5f;
 constexpr const char key_help_prompt[] = "Press F1 for description of key functions.";
-
-// The board decides the display type, then the graphics mode and the chart geometry, as on the ticker screen.
-void start_display() {
-    const bool cga_board = std::strcmp(settings.graphics_board, "CGA") == 0;
-    const bool cgc_board = std::strcmp(settings.graphics_board, "CGC") == 0;
-    bool two_colours = settings.chart_display == 1 || settings.chart_display == 2;
-    if (cga_board && settings.chart_display > 2) {
-        settings.chart_display = 2;
-        settings.colour_flag = 0;
-        two_colours = true;
-    } else if (cgc_board && settings.chart_display > 2) {
-        if (settings.colour_flag == 1) {
-            settings.chart_display = 6;
-        } else {
-            settings.chart_display = 2;
-            two_colours = true;
-        }
-    }
-    if (two_colours) cscr_use_two_colours();
-    int16_t kind = 2;
-    gfx_start_graphics(settings.chart_display, settings.colour_flag, 256, kind, gfx_state.mode, cscr_colour(201));
-    cscr_set_layout(kind);
-    pchart_layout_mode = static_cast<int16_t>(kind);
-    gfx_set_text_background(cscr_colour(201));
-    cscr_mouse_init();
-}
-
-void end_display() {
-    cscr_mouse_done();
-    if (chart_geometry.kind == 0) gfx_hercules_switch(0);
-    scr_set_screen_mode(settings.screen_mode, 0, 0);
-}
 
 // The state of one run of the screen.
 struct MarketView {
@@ -259,7 +228,7 @@ void key_loop(MarketView& v, DayNumber loaded_market_date) {
 }  // namespace
 
 void mscr_main_loop() {
-    start_display();
+    cscr_start_display();
     mkt_load_mkt_plt();
     cscr_read_gen_plt();
     chart_frame.grid_option = chart_options.grid;
@@ -277,7 +246,7 @@ void mscr_main_loop() {
         cscr_set_crosshair(false);
     }
     if (!(chart_options == at_start)) cscr_write_gen_plt();
-    end_display();
+    cscr_end_display();
 }
 
 namespace {
