@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "bench_folder.h"
+#include "bench_histories.h"
 #include "data/keyed/isam.h"
 #include "data/lists/list_records.h"
 #include "price_fixture.h"
@@ -19,32 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-int ticker_count() {
-    const char* n = std::getenv("KRN_BENCH_TICKERS");
-    return n ? std::max(1, std::atoi(n)) : 5000;
-}
-
-std::string symbol_of(int i) {
-    std::string s = "T";
-    for (int k = 0; k < 4; ++k, i /= 26) s += char('A' + i % 26);
-    return s;
-}
-
-// Weekday histories of varied level, swing and volume; a quarter of them start late in the chart.
-std::vector<PriceRow> history(DayNumber first, DayNumber last, int i) {
-    std::vector<PriceRow> rows;
-    int n = 0;
-    const double level = 5 + (i % 37) * 3, swing = 0.05 + (i % 11) * 0.02;
-    for (int d = first; d <= last; ++d) {
-        if (d % 7 >= 5) continue;
-        const double close = level * (1 + swing * std::sin((n + i) / (9.0 + i % 13)));
-        rows.push_back(
-            {DayNumber(d), close, close * 1.01, close * 0.99, close, uint32_t(1000 + (n * 7919 + i) % 50000)});
-        ++n;
-    }
-    return rows;
-}
 
 struct Folder {
     std::vector<std::string> price_files;
@@ -55,13 +30,14 @@ struct Folder {
         fs::create_directories(root + "/TICK");
         char name[60] = "TICK\\TICLIST";
         isam_execute(0, 0, 'O', name, 0, nullptr, nullptr, nullptr, ticker_list.record_length);
-        for (int i = 0; i < ticker_count(); ++i) {
+        for (int i = 0; i < bench_ticker_count(5000); ++i) {
             TickerFileSpec spec;
-            spec.symbol = symbol_of(i);
+            spec.symbol = bench_symbol('T', i);
+            // A quarter of them start late in the chart.
             spec.first_day = DayNumber(i % 4 == 3 ? market - 400 : market - 1100);
             spec.last_day = market;
             const std::string path = root + "/TICK/" + spec.symbol + ".DTA";
-            std::ofstream(path, std::ios::binary) << ticker_file(spec, history(spec.first_day, market, i));
+            std::ofstream(path, std::ios::binary) << ticker_file(spec, bench_history(spec.first_day, market, i));
             price_files.push_back(path);
             ListFields fields(ticker_list);
             std::strcpy(fields[1], spec.symbol.c_str());
