@@ -51,6 +51,21 @@ void write_whole_bytes(uint32_t addr, int count, int colour) {
     }
 }
 
+// Pixels x1 to x2 of the row that starts at the byte offset: partial end bytes through the bit mask, whole bytes
+// between them at once.
+void fill_row_span(uint32_t row, int x1, int x2, int colour) {
+    const int first = x1 / 8, last = x2 / 8;
+    const uint8_t head = static_cast<uint8_t>(0xFF >> (x1 & 7));
+    const uint8_t tail = static_cast<uint8_t>(0xFF << (7 - (x2 & 7)));
+    if (first == last) {
+        write_planes(row + first, head & tail, colour);
+    } else {
+        write_planes(row + first, head, colour);
+        write_whole_bytes(row + first + 1, last - first - 1, colour);
+        write_planes(row + last, tail, colour);
+    }
+}
+
 void plot_direct(int x, int y, int colour) {
     if (!gfx_on_screen(x, y)) return;
     write_planes(static_cast<uint32_t>(y) * ega_row_bytes() + x / 8, static_cast<uint8_t>(0x80 >> (x & 7)), colour);
@@ -119,17 +134,7 @@ void ega_horizontal_line(int x1, int x2, int y, int colour) {
     x1 = std::max(x1, 0);
     x2 = std::min(x2, gfx_state.width - 1);
     if (x1 > x2) return;
-    const uint32_t row = static_cast<uint32_t>(y) * ega_row_bytes();
-    const int first = x1 / 8, last = x2 / 8;
-    const uint8_t head = static_cast<uint8_t>(0xFF >> (x1 & 7));
-    const uint8_t tail = static_cast<uint8_t>(0xFF << (7 - (x2 & 7)));
-    if (first == last) {
-        write_planes(row + first, head & tail, colour);
-    } else {
-        write_planes(row + first, head, colour);
-        write_whole_bytes(row + first + 1, last - first - 1, colour);
-        write_planes(row + last, tail, colour);
-    }
+    fill_row_span(static_cast<uint32_t>(y) * ega_row_bytes(), x1, x2, colour);
     ega_reset_controller();
     pc_touch_screen();
 }
@@ -191,19 +196,7 @@ void gfx_fill_rows(int x1, int x2, int y1, int y2, int colour) {
         // Whole rows lie one after the other: one run of bytes a plane.
         write_whole_bytes(static_cast<uint32_t>(y1) * row_bytes, (y2 - y1 + 1) * row_bytes, colour);
     } else {
-        for (int y = y1; y <= y2; ++y) {
-            const uint32_t row = static_cast<uint32_t>(y) * row_bytes;
-            const int first = x1 / 8, last = x2 / 8;
-            const uint8_t head = static_cast<uint8_t>(0xFF >> (x1 & 7));
-            const uint8_t tail = static_cast<uint8_t>(0xFF << (7 - (x2 & 7)));
-            if (first == last) {
-                write_planes(row + first, head & tail, colour);
-            } else {
-                write_planes(row + first, head, colour);
-                write_whole_bytes(row + first + 1, last - first - 1, colour);
-                write_planes(row + last, tail, colour);
-            }
-        }
+        for (int y = y1; y <= y2; ++y) fill_row_span(static_cast<uint32_t>(y) * row_bytes, x1, x2, colour);
     }
     ega_reset_controller();
     pc_touch_screen();
