@@ -109,7 +109,10 @@ sys.exit(0 if len(counts) > 2 and max(counts.values()) < 0.97 * total else 1)
 EOF
 }
 
-keys() { xdotool windowfocus --sync "$window" 2>/dev/null || true; xdotool "$@"; }
+keys() {
+  timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || true
+  timeout 10 xdotool "$@" || fail "xdotool $* did not go through"
+}
 
 snapshot "$work/menu.png"
 not_blank "$work/menu.png" || fail "the menu is blank"
