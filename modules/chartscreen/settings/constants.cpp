@@ -59,10 +59,13 @@ std::string prompt_line(const ConstantRow& row, std::vector<int>& columns) {
         }
         const int at = after_slash(text, f.slash);
         if (row.special == ConstantRow::day_pair) {
-            // The current value stands in the gap before its slash.
+            // The current value stands in the gap before its slash, and the field follows the slash.
             const std::string now = value_text(f, current_value(f));
             if (at >= 3 && now.size() <= 2)
                 text.replace(static_cast<size_t>(at - 3), 2, std::string(2 - now.size(), ' ') + now);
+            if (static_cast<int>(text.size()) < at + f.width) text.resize(static_cast<size_t>(at + f.width), ' ');
+            columns[i] = at;
+            continue;
         }
         const std::string shown = value_text(f, current_value(f)) + "]: ";
         if (static_cast<int>(text.size()) < at + static_cast<int>(shown.size()) + f.width)
