@@ -63,10 +63,6 @@ MarkerState average_marker(D m) {
     return cscr_signal_average(m.k, charted_index.close, s.moving_average);
 }
 
-double ad_line_whole(int k) {
-    return std::trunc(static_cast<double>(s.ad_line[static_cast<size_t>(k)]));
-}
-
 }  // namespace
 
 // label, shared, own, volume-based, every display, form, value, marker
@@ -85,7 +81,7 @@ const ValueRow market_page1_rows[selectable_rows] = {
     {"   SVMA  ", nullptr, calc<mt::split_volume>, false, false, dec, value<&O::split_volume_average>,
      slopes<&O::split_volume_average>},
     {"   MovAvg", nullptr, calc<mt::moving_average>, false, true, dec, value<&O::moving_average>, average_marker},
-    {"   AD Lne", nullptr, calc<mt::ad_line>, false, false, dec, ad_line_whole, slopes<&O::ad_line>},
+    {"   AD Lne", nullptr, calc<mt::ad_line>, false, false, ValueForm::whole, value<&O::ad_line>, slopes<&O::ad_line>},
     {"   AD Osc", calc<mt::ad_oscillator>, nullptr, false, false, dec, value<&O::ad_oscillator>,
      sign<&O::ad_oscillator>},
     {"   SumInd", calc<mt::summation_index>, nullptr, false, false, dec, value<&O::summation_index>,

@@ -137,3 +137,25 @@ TEST(MarketWindowEnd, EarlierStopsAtTheStartOfTheMarketHistory) {
 }
 
 }  // namespace
+
+namespace {
+
+double whole_value(int k) {
+    const double values[] = {21092.75, -19470.9, 0.4, 1e13};
+    return values[k];
+}
+
+// The AD Line shows as a whole number, cut toward zero, a negative one in parentheses.
+TEST(MarketRows, AdLineShowsAWholeNumber) {
+    EXPECT_EQ(market_page1_rows[9].form, ValueForm::whole);
+    const ValueRow rows[] = {{"   AD Lne", nullptr, nullptr, false, false, ValueForm::whole, whole_value, nullptr}};
+    const char* expected[] = {"    21092", "  (19470)", "        0", "*********"};
+    for (int k = 0; k < 4; ++k) {
+        RecomputeFlags flags;
+        std::array<ValueCell, 1> cells;
+        cscr_value_page(rows, 0, {k, true, false, false}, flags, cells);
+        EXPECT_EQ(cells[0].text, expected[k]) << k;
+    }
+}
+
+}  // namespace
