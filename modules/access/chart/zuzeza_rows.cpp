@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "charts/market/mkt_params.h"
 #include "charts/series/chart_series.h"
 #include "graphics/draw/draw.h"
 #include "modules/access/chart/zuzeza_series.h"
@@ -75,14 +76,23 @@ double hilo_value(int k) {
     return zuzeza_series.hilo[static_cast<size_t>(k)];
 }
 
+// A changed constant computes the lines again: HILO21 feeds the index votes.
+void compute_index_lines() {
+    const ZuzezaConstants c = acc_screen_constants();
+    acc_calc_index_lines(c.smooth1, c.smooth2);
+}
+void compute_index() {
+    acc_calc_index(acc_screen_constants());
+}
+
 template <int Row>
 constexpr ValueRow percent_row() {
     return {panels[Row - 1].title, nullptr, nullptr, false, false, ValueForm::count, percentage<Row>, marker<Row>};
 }
 
 constexpr ValueRow rows[] = {
-    {"   Index ", nullptr, nullptr, false, false, ValueForm::decimals, signal_value, marker<1>},
-    {"   HILO21", nullptr, nullptr, false, false, ValueForm::decimals, hilo_value, marker<2>},
+    {"   Index ", nullptr, compute_index_lines, false, false, ValueForm::decimals, signal_value, marker<1>},
+    {"   HILO21", nullptr, compute_index, false, false, ValueForm::decimals, hilo_value, marker<2>},
     percent_row<3>(),
     percent_row<4>(),
     percent_row<5>(),
@@ -102,6 +112,13 @@ constexpr ValueRow rows[] = {
 
 const std::span<const ValueRow> zuzeza_value_rows = rows;
 const PanelPage zuzeza_panel_page{.rows = panels, .index_skips = {}};
+
+ZuzezaConstants acc_screen_constants() {
+    using namespace zuzeza_limits;
+    return {.smooth1 = std::clamp<int>(mkt_params.smooth1, smooth1_low, smooth1_high),
+            .smooth2 = std::clamp<int>(mkt_params.smooth2, smooth2_low, smooth2_high),
+            .hilo_days = std::clamp<int>(mkt_params.hilo_days, hilo_low, hilo_high)};
+}
 
 MarkerState acc_vote_marker(int vote) {
     switch (vote) {

@@ -6,8 +6,18 @@
 #include "modules/chartscreen/compute/value_rows.h"
 #include "modules/chartscreen/draw/panel_table.h"
 
+#include "modules/access/chart/zuzeza_series.h"
+
 extern const std::span<const ValueRow> zuzeza_value_rows;
 extern const PanelPage zuzeza_panel_page;
+
+// The screen's constants from MKT.PLT, each held to the range its prompt accepts: a file written before the index
+// had constants holds 0 there, which would make the averages run away.
+ZuzezaConstants acc_screen_constants();
+// The limits of the constants prompts.
+namespace zuzeza_limits {
+constexpr int smooth1_low = 1, smooth1_high = 98, smooth2_low = 2, smooth2_high = 99, hilo_low = 1, hilo_high = 60;
+}
 
 // The marker of a row (1 to 15) at shown day k: the index line against its signal line for row 1, the row's vote
 // for the others; every row of a day without stocks is drawn down.
