@@ -58,13 +58,16 @@ std::string prompt_line(const ConstantRow& row, std::vector<int>& columns) {
             continue;
         }
         const int at = after_slash(text, f.slash);
-        if (row.special == ConstantRow::day_pair) {
-            // The current value stands in the gap before its slash.
-            const std::string now = value_text(f, current_value(f));
-            if (at >= 3 && now.size() <= 2)
-                text.replace(static_cast<size_t>(at - 3), 2, std::string(2 - now.size(), ' ') + now);
+        const std::string now = value_text(f, current_value(f));
+        if (row.special == ConstantRow::day_pair && at >= 3 &&
+            text.compare(static_cast<size_t>(at - 3), 2, "  ") == 0 && now.size() <= 2) {
+            // A prompt with a blank gap before its slash shows the current value there, and the field follows.
+            text.replace(static_cast<size_t>(at - 3), 2, std::string(2 - now.size(), ' ') + now);
+            if (static_cast<int>(text.size()) < at + f.width) text.resize(static_cast<size_t>(at + f.width), ' ');
+            columns[i] = at;
+            continue;
         }
-        const std::string shown = value_text(f, current_value(f)) + "]: ";
+        const std::string shown = now + "]: ";
         if (static_cast<int>(text.size()) < at + static_cast<int>(shown.size()) + f.width)
             text.resize(static_cast<size_t>(at + static_cast<int>(shown.size()) + f.width), ' ');
         text.replace(static_cast<size_t>(at), shown.size(), shown);

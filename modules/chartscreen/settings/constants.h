@@ -32,8 +32,8 @@ struct ConstantRow {
     std::span<const ConstantField> fields;
     FieldOrder order = FieldOrder::none;
     std::span<const int> help;
-    // day_pair: two day counts, the second above the first, in the gaps before the prompt's slashes; Esc keeps
-    // what was typed and ends the prompt.
+    // day_pair: two counts, the second above the first; Esc keeps what was typed and ends the prompt, Left in
+    // the second goes back to the first. A blank gap before a slash of the prompt shows the current value.
     enum Special : int8_t { plain, bollinger, index_symbol, group_symbol, day_pair } special = plain;
 };
 

@@ -122,7 +122,8 @@ const ValueRow market_page2_rows[selectable_rows] = {
      [](D m) { return cscr_signal_levels(m.k, 3, mkt_rule_series.stochastic, 20, 80); }},
     {"   Trin  ", nullptr, calc<mt::traders_index>, false, false, dec, value<&O::traders_index>,
      [](D m) { return mscr_traders_index_marker(m.k, s.traders_index); }},
-    {"   RS NYSE", nullptr, calc<mt::rs_nyse>, false, false, dec, value<&O::rs_nyse_macd>,
+    // The label runs a column longer than the others, so the value takes the narrow cell.
+    {"   RS NYSE", nullptr, calc<mt::rs_nyse>, false, false, ValueForm::narrow, value<&O::rs_nyse_macd>,
      cross<&O::rs_nyse_macd, &O::rs_nyse_signal>},
     {"         ", nullptr, calc<mt::zigzag>, false, true, none, nullptr, nullptr},
 };

@@ -81,6 +81,7 @@ void search(MarketView& v, int direction) {
         const Ratings r = mkt_rate_day(k);
         if (strong(r.up) || strong(r.down) || k == start || k == last_cursor_day) break;
     }
+    if (k == start) return;
     v.direction = direction;
     put_cursor(v, k);
 }
@@ -158,13 +159,6 @@ void crosshair_key(MarketView&, int) {
     cscr_set_crosshair(!crosshair.on);
 }
 
-// The earliest days the market data reaches: for daily bars 1970-09-01; for weekly bars a day before 1972-08-16
-// becomes 1972-11-24.
-DayNumber within_history(DayNumber day, int weekly) {
-    if (!weekly) return day < -3408 ? static_cast<DayNumber>(-3408) : day;
-    return day < -2693 ? static_cast<DayNumber>(-2593) : day;
-}
-
 // Moves the chart end day by the mode and loads the window again; a failed load beeps and keeps the chart shown.
 // True when the window was loaded.
 bool reload(MarketView& v, int mode) {
@@ -173,8 +167,7 @@ bool reload(MarketView& v, int mode) {
         return false;
     }
     const DayNumber newest = chart_series.day[screen_bars - 1];
-    settings.market_date =
-        within_history(cscr_window_date(mode, settings.market_date, newest, v.loaded_market_date, v.weekly), v.weekly);
+    settings.market_date = mscr_window_end(mode, settings.market_date, newest, v.loaded_market_date, v.weekly);
     const ChartSeries kept_chart = chart_series;
     const MarketSeries kept_market = market_series;
     cscr_show_message("Loading .......");
@@ -365,6 +358,12 @@ const MarketKey* find(std::span<const MarketKey> table, int extended, int code) 
 }  // namespace
 
 const std::span<const MarketKey> market_screen_keys(keys);
+
+DayNumber mscr_window_end(int mode, DayNumber end, DayNumber newest, DayNumber loaded_market_date, int weekly) {
+    const DayNumber day = cscr_window_date(mode, end, newest, loaded_market_date, weekly);
+    if (!weekly) return day < market_history::first_daily ? market_history::first_daily : day;
+    return day < market_history::weekly_floor ? market_history::first_weekly : day;
+}
 
 void mscr_key_loop(MarketView& v) {
     for (;;) {

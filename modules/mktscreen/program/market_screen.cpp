@@ -13,6 +13,8 @@
 #include "common/device/device.h"
 #include "common/gfxscreen/help_pager.h"
 #include "data/prices/trend_lines.h"
+#include "graphics/fonts/fonts.h"
+#include "graphics/modes/gfx_state.h"
 #include "modules/chartscreen/compute/screen_indicators.h"
 #include "modules/chartscreen/compute/value_text.h"
 #include "modules/chartscreen/draw/chart_frame.h"
@@ -62,7 +64,10 @@ void show_price_rows(const MarketView& v) {
     const float changes[4] = {c.close[bar] - c.close[bar - 1], c.open[bar] - c.open[bar - 1],
                               c.high[bar] - c.high[bar - 1], c.low[bar] - c.low[bar - 1]};
     for (int r = 0; r < 4; ++r) cscr_show_value(r + 1, 69, colour, 'D', std::fabs(changes[r]), 10, 1);
-    cscr_draw_change_arrows(static_cast<int>(bar));
+    {
+        const ChartedPrices charted;
+        cscr_draw_change_arrows(static_cast<int>(bar));
+    }
     cscr_show_value(5, 70, colour, 'D', market_band::upper_pct, 9, 1);
     cscr_show_value(6, 70, colour, 'D', c.close_pct[k], 9, 1);
     cscr_show_value(7, 70, colour, 'D', market_band::lower_pct, 9, 1);
@@ -91,12 +96,24 @@ bool follows_index(const MarketPage& p, int row) {
     return row >= 1 && row <= static_cast<int>(p.rows.size()) && p.rows[static_cast<size_t>(row - 1)].every_display;
 }
 
+// "Weekly" under the price panel, above the strip of the two-line panels.
+void show_weekly() {
+    const int saved = gfx_state.text_bg;
+    gfx_set_text_background(-1);
+    const auto& font = gfx_state.fonts[0];
+    const int descent = std::max(0, font.cell_height - font.ascent);
+    const int baseline = std::max(chart_geometry.price_bottom + font.ascent, chart_geometry.strip_y - 1 - descent);
+    gfx_text_at(0, "Weekly", cscr_colour(label_colour), 44, baseline);
+    gfx_set_text_background(saved);
+}
+
 }  // namespace
 
 void mscr_draw_page_frame(const MarketView& v) {
     const MarketPage& p = page_of(v);
-    for (int r = 1; r <= 21; ++r)
-        cscr_write_cell(r, label_column, 10, (*p.labels)[static_cast<size_t>(r - 1)], cscr_colour(label_colour));
+    for (int r = 1; r <= 22; ++r)
+        cscr_write_cell(r, label_column, r == 22 ? 9 : 10, (*p.labels)[static_cast<size_t>(r - 1)],
+                        cscr_colour(label_colour));
     cscr_write_cell(0, 20, 38, mscr_index_title(v.index), cscr_colour(label_colour));
     cscr_move_row_bracket(0, 0);
     cscr_move_row_bracket(v.selected_row, bracket_base);
@@ -156,6 +173,7 @@ void mscr_draw_chart(MarketView& v, bool panel) {
         cscr_draw_window(w);
     }
     cscr_write_cell(0, 20, 38, mscr_index_title(v.index), cscr_colour(label_colour));
+    if (v.weekly) show_weekly();
     if (panel) mscr_draw_selected_panel(v);
     cscr_draw_direction_arrows(v.direction);
 }
