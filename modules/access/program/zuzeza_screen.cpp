@@ -46,11 +46,10 @@ const ConstantRow constant_rows[] = {
 // One page and daily bars: Enter and W do nothing here.
 constexpr MarketKey own_keys[] = {{0, key::enter, nullptr}, {0, 'W', nullptr}};
 
-// The first value page's row 22 holds the last row's label, where the market screen has its trend word.
+// The stock count of the cursor day at the top left, beside the title.
 constexpr int stocks_row = 0, stocks_label_column = 0, stocks_column = 7, stocks_width = 4;
 
 void draw_frame(const MarketView&) {
-    cscr_write_cell(22, 61, 10, labels[21], cscr_colour(label_colour));
     cscr_write_cell(0, 13, 7, "ACCESS", cscr_colour(label_colour));
     cscr_write_cell(stocks_row, stocks_label_column, 7, "Stocks", cscr_colour(label_colour));
 }
