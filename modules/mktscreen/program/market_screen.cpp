@@ -138,6 +138,7 @@ void mscr_show_values(MarketView& v, bool full) {
         cscr_draw_value_cell(static_cast<int>(r) + 1, cells[r]);
     }
     if (v.screen->page_count == 2) show_row22(v);
+    if (v.screen->show_values) v.screen->show_values(v);
     if (cscr_bracketed_row()) cscr_bracket_row(cscr_bracketed_row() - bracket_base, bracket_base);
 }
 

@@ -66,11 +66,12 @@ struct MarketScreen {
     int page_count;          // 1 or 2
     MarketPage pages[2];
     std::span<const ConstantRow> constants;  // Ctrl-Enter on a row found here edits it with the table's editor
-    int (*edit_constants)(MarketView& view) = nullptr;     // else this, when set: 1 when a value changed
-    void (*draw_frame)(const MarketView& view) = nullptr;  // the screen's own texts after the common frame
-    int (*after_load)(MarketView& view) = nullptr;         // non-zero: the load failed, the screen ends at start-up
-    std::span<const int> key_help;                         // F1
-    std::span<const MarketKey> keys;                       // looked up before the market screen's
+    int (*edit_constants)(MarketView& view) = nullptr;      // else this, when set: 1 when a value changed
+    void (*draw_frame)(const MarketView& view) = nullptr;   // the screen's own texts after the common frame
+    void (*show_values)(const MarketView& view) = nullptr;  // its own values of the cursor day, after the column's
+    int (*after_load)(MarketView& view) = nullptr;          // non-zero: the load failed, the screen ends at start-up
+    std::span<const int> key_help;                          // F1
+    std::span<const MarketKey> keys;                        // looked up before the market screen's
 };
 
 // The market chart screen of KRNMOD8A.
