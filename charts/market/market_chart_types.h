@@ -38,3 +38,16 @@ extern MarketOutputs market_outputs;
 // the letter (I, N or S). The constants are held to their limits first. first_shown is the first bar the chart
 // shows, from which the Trader's Index is held to its printed range. Another type computes nothing.
 void mkt_calc_indicator(int type, char index_letter, int first_shown, const MktParams& params, MarketOutputs& out);
+
+// The history the computations run over: the printed chart's 438 bars from start bar 101, or the chart screen's
+// window of 346 bars from start bar 1, whose Trader's Index is not held to the printed range.
+struct MarketWindow {
+    int count = chart_days;
+    int start = 101;
+    int first_shown = 0;
+    bool printed = true;
+    int average_from = first_printed_day;  // the Moving Average's first bar
+};
+// The same over a window of the history.
+void mkt_calc_indicator_in(int type, char index_letter, const MarketWindow& window, const MktParams& params,
+                           MarketOutputs& out);

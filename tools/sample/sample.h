@@ -119,6 +119,8 @@ int sample_write_tag_list(const SampleWorld& world);
 int sample_write_report_tables(const SampleWorld& world);
 int sample_write_chart_parameters();
 int sample_write_market_parameters();
+// Runs the Zuzeza index update over the written folder, last: it reads the lists, prices and settings.
+int sample_write_access_index(const SampleWorld& world);
 
 // A group of tickers or of other groups: an even-weighted index of its members, 100 on its first day.
 SampleGroup sample_group_of(const SampleWorld& world, const char* symbol, const char* name, char type,

@@ -102,7 +102,8 @@ int write_world(SampleWorld& world) {
     if (sample_write_chart_parameters()) return 1;
     if (sample_write_market_parameters()) return 1;
     if (sample_write_report_tables(world)) return 1;
-    return sample_write_tag_list(world);
+    if (sample_write_tag_list(world)) return 1;
+    return sample_write_access_index(world);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "modules/chartscreen/compute/value_rows.h"
 
 #include <array>
+#include <cmath>
 
 #include "modules/chartscreen/compute/value_text.h"
 
@@ -26,6 +27,14 @@ ValueCell cell_of(const ValueRow& row, int k) {
         case ValueForm::none:
             cell.shown = false;
             break;
+        case ValueForm::whole: {
+            const double w = std::isfinite(v) && std::fabs(v) < 1e12 ? std::trunc(v) : 1e12;
+            const std::string digits = std::to_string(static_cast<uint64_t>(std::fabs(w)));
+            const std::string text = w < 0 ? "(" + digits + ")" : digits;
+            cell.text =
+                static_cast<int>(text.size()) > 9 ? std::string(9, '*') : std::string(9 - text.size(), ' ') + text;
+            break;
+        }
     }
     return cell;
 }

@@ -10,8 +10,8 @@
 constexpr int selectable_rows = 15;
 
 // How a row shows its value: two decimals in 9 columns from column 70; a count in the same cell; two decimals in
-// 6 columns from column 73 (the relative-strength rows); nothing.
-enum class ValueForm : int8_t { decimals, count, narrow, none };
+// 6 columns from column 73 (the relative-strength rows); nothing; a signed whole number in the decimals' cell.
+enum class ValueForm : int8_t { decimals, count, narrow, none, whole };
 
 // What a marker rule sees: the day, whether the symbol names a group, and the states of the rows shown before it
 // in this display (the Volume row follows the MACDI row's).

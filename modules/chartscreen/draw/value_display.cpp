@@ -100,6 +100,16 @@ void cscr_show_value(int row, int column, int colour, char display, double value
     cscr_write_cell(row, static_cast<float>(column), width, text.c_str(), colour);
 }
 
+void cscr_draw_value_cell(int row, const ValueCell& cell) {
+    draw_cell(row + bracket_base, cell, cscr_colour(value_colour));
+    if (cell.has_marker) {
+        const MarkerColours m = cscr_marker_colours(cell.marker);
+        cscr_draw_signal_marker(row, m.a, m.b);
+    } else {
+        clear_marker(row);
+    }
+}
+
 void cscr_show_count(int row, int column, int colour, uint32_t n, int width) {
     cscr_write_cell(row, static_cast<float>(column), width, cscr_count_text(n, width).c_str(), colour);
 }
@@ -129,15 +139,7 @@ void cscr_show_values(int page, int k, int selected_row, RecomputeFlags& flags, 
     if (page == 1) cscr_draw_change_arrows(window_first_index + k);
     std::array<ValueCell, selectable_rows> cells;
     cscr_ticker_value_page(page, k, index_symbol, names_group, flags, cells);
-    for (int r = 0; r < selectable_rows - 1; ++r) {
-        draw_cell(r + 1 + bracket_base, cells[r], colour);
-        if (cells[r].has_marker) {
-            const MarkerColours m = cscr_marker_colours(cells[r].marker);
-            cscr_draw_signal_marker(r + 1, m.a, m.b);
-        } else {
-            clear_marker(r + 1);
-        }
-    }
+    for (int r = 0; r < selectable_rows - 1; ++r) cscr_draw_value_cell(r + 1, cells[r]);
     if (selected_row == 15)
         show_row22_value(page, k);
     else

@@ -17,6 +17,8 @@ constexpr int label_colour = 200, value_colour = 222;
 void cscr_write_cell(int row, float column, int width, const char* text, int colour);
 // A value in its display form (F, I, D or 4), a negative one between parentheses.
 void cscr_show_value(int row, int column, int colour, char display, double value, int width, int right_align);
+// The cell of selectable row `row` (text row row + 7) with its marker, or the marker cell cleared.
+void cscr_draw_value_cell(int row, const ValueCell& cell);
 void cscr_show_count(int row, int column, int colour, uint32_t n, int width);
 void cscr_show_trend_word(int k);
 

@@ -331,11 +331,6 @@ int split(ChartLoop&, int) {
     return stay;
 }
 
-int browse_reports(ChartLoop&, int) {
-    // The report browser comes later.
-    return stay;
-}
-
 }  // namespace
 
 const ChartKey ticker_chart_keys[] = {
@@ -380,7 +375,6 @@ const ChartKey ticker_chart_keys[] = {
     {0, '*', return_to_group},
     {0, '?', rule_pages},
     {0, 'S', split},
-    {0, key::ctrl_r, browse_reports},
 };
 
 const std::span<const ChartKey> ticker_chart_key_table(ticker_chart_keys);

@@ -5,7 +5,7 @@
 
 namespace {
 
-using T = TicParams;
+constexpr TicParams& T = tic_params;
 
 constexpr const char smoothing_prompt[] = "Sm Cnst#1(dys)[12/        Sm Cnst#2(dys)[25/        Sm Cnst SgLn(dys)[9/";
 constexpr const char channel_prompt[] = "Channel days [10/           Average days [21/";
@@ -14,38 +14,37 @@ constexpr const char bollinger_prompt[] = "Sigma number [2.0/           Average 
 constexpr const char zigzag_prompt[] = "Zigzag constant (%) [5/";
 constexpr const char symbol_days_prompt[] = "Enter Ticker            Average days  [21/";
 
-constexpr ConstantField macd[] = {{0, 'I', 2, &T::macd_fast, 1, 98, 12},
-                                  {1, 'I', 2, &T::macd_slow, 2, 99, 25},
-                                  {2, 'I', 2, &T::macd_signal, 1, 99, 9}};
-constexpr ConstantField rs_index[] = {{0, 'I', 2, &T::rs_index_fast, 1, 98, 12},
-                                      {1, 'I', 2, &T::rs_index_slow, 2, 99, 25},
-                                      {2, 'I', 2, &T::rs_index_signal, 1, 99, 9}};
-constexpr ConstantField rs_group[] = {{0, 'I', 2, &T::rs_group_fast, 1, 98, 12},
-                                      {1, 'I', 2, &T::rs_group_slow, 2, 99, 25},
-                                      {2, 'I', 2, &T::rs_group_signal, 1, 99, 9}};
-constexpr ConstantField dm[] = {{0, 'I', 2, &T::dm_period, 1, 55, 14}};
-constexpr ConstantField adx[] = {{0, 'I', 2, &T::adx_period, 1, 55, 14}};
-constexpr ConstantField vol_accum[] = {{0, 'I', 2, &T::vol_accum_period, 1, 60, 21}};
-constexpr ConstantField obv_pct[] = {{0, 'I', 2, &T::obv_pct_period, 1, 60, 21}};
-constexpr ConstantField volume_index[] = {{0, 'I', 2, &T::volume_index_period, 1, 60, 21}};
-constexpr ConstantField mf_rsi[] = {{0, 'I', 2, &T::mf_rsi_period, 1, 40, 10}};
-constexpr ConstantField volume[] = {{0, 'I', 3, &T::volume_period, 1, 200, 21}};
-constexpr ConstantField channel[] = {{0, 'I', 2, &T::channel_period, 0, 21, 10},
-                                     {1, 'I', 2, &T::channel_smooth, 1, 50, 21}};
-constexpr ConstantField split_volume[] = {{0, 'I', 2, &T::split_vol_period, 1, 60, 19}};
-constexpr ConstantField moving_average[] = {{0, 'I', 3, &T::ma_period, 1, 200, 21}};
-constexpr ConstantField sksd[] = {{0, 'I', 2, &T::sksd_period, 1, 10, 3}};
-constexpr ConstantField mf_osc[] = {{0, 'I', 2, &T::mf_osc_period, 1, 60, 21}};
-constexpr ConstantField rsi[] = {{0, 'I', 3, &T::rsi_period, 1, 165, 7}};
-constexpr ConstantField volume_osc[] = {{0, 'I', 2, &T::vol_osc_c1, 2, 99, 25}, {1, 'I', 2, &T::vol_osc_c2, 1, 98, 10}};
-constexpr ConstantField vpt[] = {{0, 'I', 2, &T::vpt_period, 1, 60, 21}};
-// The width is a float of its own; the field's value member is unused and its limits are in hundredths.
-constexpr ConstantField bollinger[] = {{0, 'M', 4, nullptr, 100, 500, 200},
-                                       {1, 'I', 3, &T::bollinger_days, 2, 180, 20}};
-constexpr ConstantField stochastic[] = {{0, 'I', 3, &T::stoch_period, 1, 165, 21}};
-constexpr ConstantField index_days[] = {{-1, 'T', 8, nullptr, 0, 0, 0}, {0, 'I', 3, &T::index_ma_period, 1, 200, 21}};
-constexpr ConstantField group_days[] = {{-1, 'T', 8, nullptr, 0, 0, 0}, {0, 'I', 3, &T::group_ma_period, 1, 200, 21}};
-constexpr ConstantField zigzag[] = {{0, 'I', 2, &T::zigzag_percent, 1, 15, 5}};
+constexpr ConstantField macd[] = {
+    {0, 'I', 2, &T.macd_fast, 1, 98, 12}, {1, 'I', 2, &T.macd_slow, 2, 99, 25}, {2, 'I', 2, &T.macd_signal, 1, 99, 9}};
+constexpr ConstantField rs_index[] = {{0, 'I', 2, &T.rs_index_fast, 1, 98, 12},
+                                      {1, 'I', 2, &T.rs_index_slow, 2, 99, 25},
+                                      {2, 'I', 2, &T.rs_index_signal, 1, 99, 9}};
+constexpr ConstantField rs_group[] = {{0, 'I', 2, &T.rs_group_fast, 1, 98, 12},
+                                      {1, 'I', 2, &T.rs_group_slow, 2, 99, 25},
+                                      {2, 'I', 2, &T.rs_group_signal, 1, 99, 9}};
+constexpr ConstantField dm[] = {{0, 'I', 2, &T.dm_period, 1, 55, 14}};
+constexpr ConstantField adx[] = {{0, 'I', 2, &T.adx_period, 1, 55, 14}};
+constexpr ConstantField vol_accum[] = {{0, 'I', 2, &T.vol_accum_period, 1, 60, 21}};
+constexpr ConstantField obv_pct[] = {{0, 'I', 2, &T.obv_pct_period, 1, 60, 21}};
+constexpr ConstantField volume_index[] = {{0, 'I', 2, &T.volume_index_period, 1, 60, 21}};
+constexpr ConstantField mf_rsi[] = {{0, 'I', 2, &T.mf_rsi_period, 1, 40, 10}};
+constexpr ConstantField volume[] = {{0, 'I', 3, &T.volume_period, 1, 200, 21}};
+constexpr ConstantField channel[] = {{0, 'I', 2, &T.channel_period, 0, 21, 10},
+                                     {1, 'I', 2, &T.channel_smooth, 1, 50, 21}};
+constexpr ConstantField split_volume[] = {{0, 'I', 2, &T.split_vol_period, 1, 60, 19}};
+constexpr ConstantField moving_average[] = {{0, 'I', 3, &T.ma_period, 1, 200, 21}};
+constexpr ConstantField sksd[] = {{0, 'I', 2, &T.sksd_period, 1, 10, 3}};
+constexpr ConstantField mf_osc[] = {{0, 'I', 2, &T.mf_osc_period, 1, 60, 21}};
+constexpr ConstantField rsi[] = {{0, 'I', 3, &T.rsi_period, 1, 165, 7}};
+constexpr ConstantField volume_osc[] = {{0, 'I', 2, &T.vol_osc_c1, 2, 99, 25}, {1, 'I', 2, &T.vol_osc_c2, 1, 98, 10}};
+constexpr ConstantField vpt[] = {{0, 'I', 2, &T.vpt_period, 1, 60, 21}};
+// The width is a float of its own, edited in hundredths.
+constexpr ConstantField bollinger[] = {{0, 'M', 4, nullptr, 100, 500, 200, &T.bollinger_width},
+                                       {1, 'I', 3, &T.bollinger_days, 2, 180, 20}};
+constexpr ConstantField stochastic[] = {{0, 'I', 3, &T.stoch_period, 1, 165, 21}};
+constexpr ConstantField index_days[] = {{-1, 'T', 8, nullptr, 0, 0, 0}, {0, 'I', 3, &T.index_ma_period, 1, 200, 21}};
+constexpr ConstantField group_days[] = {{-1, 'T', 8, nullptr, 0, 0, 0}, {0, 'I', 3, &T.group_ma_period, 1, 200, 21}};
+constexpr ConstantField zigzag[] = {{0, 'I', 2, &T.zigzag_percent, 1, 15, 5}};
 
 constexpr int help_macd[] = {52, 53}, help_dm[] = {54}, help_va[] = {55}, help_obv[] = {56}, help_pvol[] = {57},
               help_mfrsi[] = {58}, help_volume[] = {59}, help_tci[] = {60}, help_svma[] = {61}, help_sksd[] = {62},

@@ -26,10 +26,9 @@ struct Entry {
     char symbol[9] = {};
 };
 
-int current_value(const ConstantRow& row, const ConstantField& f) {
-    if (row.special == ConstantRow::bollinger && !f.value)
-        return static_cast<int>(tic_params.bollinger_width * 100 + 0.5f);
-    return f.value ? tic_params.*f.value : 0;
+int current_value(const ConstantField& f) {
+    if (f.hundredths) return static_cast<int>(*f.hundredths * 100 + 0.5f);
+    return f.value ? *f.value : 0;
 }
 
 std::string value_text(const ConstantField& f, int value) {
@@ -59,7 +58,16 @@ std::string prompt_line(const ConstantRow& row, std::vector<int>& columns) {
             continue;
         }
         const int at = after_slash(text, f.slash);
-        const std::string shown = value_text(f, current_value(row, f)) + "]: ";
+        const std::string now = value_text(f, current_value(f));
+        if (row.special == ConstantRow::day_pair && at >= 3 &&
+            text.compare(static_cast<size_t>(at - 3), 2, "  ") == 0 && now.size() <= 2) {
+            // A prompt with a blank gap before its slash shows the current value there, and the field follows.
+            text.replace(static_cast<size_t>(at - 3), 2, std::string(2 - now.size(), ' ') + now);
+            if (static_cast<int>(text.size()) < at + f.width) text.resize(static_cast<size_t>(at + f.width), ' ');
+            columns[i] = at;
+            continue;
+        }
+        const std::string shown = now + "]: ";
         if (static_cast<int>(text.size()) < at + static_cast<int>(shown.size()) + f.width)
             text.resize(static_cast<size_t>(at + static_cast<int>(shown.size()) + f.width), ' ');
         text.replace(static_cast<size_t>(at), shown.size(), shown);
@@ -81,6 +89,30 @@ const char* default_symbol(const ConstantRow& row) {
     return row.special == ConstantRow::index_symbol ? "SPX" : "";
 }
 
+// A value accepted in a field of two day counts: the short one ended with Esc ends the prompt, the long one raised
+// above it; the long one ended with Left goes back to the short one. False when the prompt ends.
+bool day_pair_step(const ConstantRow& row, Entry& entry, size_t& i, int value, int extended, int code) {
+    const ConstantField& f = row.fields[i];
+    if (value < f.low || value > f.high || (i == 1 && value <= entry.values[0])) {
+        sys_beep();
+        return true;
+    }
+    entry.values[i] = value;
+    if (i == 0) {
+        if (!extended && code == key::esc) {
+            if (entry.values[1] <= value) entry.values[1] = value + 1;
+            return false;
+        }
+        i = 1;
+        return true;
+    }
+    if (extended && code == key::left) {
+        i = 0;
+        return true;
+    }
+    return false;
+}
+
 // Edits the fields in turn; false after Esc.
 bool edit_fields(const ConstantRow& row, const std::vector<int>& columns, Entry& entry) {
     size_t i = 0;
@@ -94,7 +126,7 @@ bool edit_fields(const ConstantRow& row, const std::vector<int>& columns, Entry&
         int code = 0;
         const int extended = fld_gfx_edit(code, screen_line::message, columns[i], 0, f.width + 1,
                                           f.type == 'M' ? 'M' : f.type, text, row.help, 0);
-        if (!extended && code == key::esc) return false;
+        if (!extended && code == key::esc && row.special != ConstantRow::day_pair) return false;
         if (!extended && code == key::ctrl_backspace) {
             if (f.type == 'T')
                 std::snprintf(entry.symbol, sizeof entry.symbol, "%s", default_symbol(row));
@@ -102,7 +134,7 @@ bool edit_fields(const ConstantRow& row, const std::vector<int>& columns, Entry&
                 entry.values[i] = f.default_value;
             continue;
         }
-        if (extended && code == key::left) {
+        if (extended && code == key::left && row.special != ConstantRow::day_pair) {
             if (i > 0) --i;
             continue;
         }
@@ -128,6 +160,10 @@ bool edit_fields(const ConstantRow& row, const std::vector<int>& columns, Entry&
             sys_beep();
             continue;
         }
+        if (row.special == ConstantRow::day_pair) {
+            if (!day_pair_step(row, entry, i, value, extended, code)) return true;
+            continue;
+        }
         entry.values[i] = value;
         ++i;
     }
@@ -148,12 +184,12 @@ bool store(const ConstantRow& row, const Entry& entry, char* symbol_out, int& sy
             }
             continue;
         }
-        if (entry.values[i] == current_value(row, f)) continue;
+        if (entry.values[i] == current_value(f)) continue;
         changed = true;
-        if (row.special == ConstantRow::bollinger && !f.value)
-            tic_params.bollinger_width = static_cast<float>(entry.values[i]) / 100.0f;
-        else
-            tic_params.*f.value = static_cast<int16_t>(entry.values[i]);
+        if (f.hundredths)
+            *f.hundredths = static_cast<float>(entry.values[i]) / 100.0f;
+        else if (f.value)
+            *f.value = static_cast<int16_t>(entry.values[i]);
     }
     return changed;
 }
@@ -174,34 +210,41 @@ void recompute(const ConstantRow& row, const char* index_symbol, const char* gro
 
 }  // namespace
 
-int cscr_edit_constants(int cursor, int selected_row, int page, char* index_symbol, char* group_symbol,
-                        int& symbols_changed) {
-    (void)cursor;
-    symbols_changed = 0;
-    const ConstantRow* row = cscr_constant_row(ticker_constant_rows, page, selected_row);
-    if (!row) {
-        cscr_show_message("This indicator has no constants. Press any key to continue.");
-        int code = 0;
-        kbd_read_key(code);
-        cscr_show_message(key_help_prompt);
-        return 0;
-    }
+int cscr_no_constants() {
+    cscr_show_message("This indicator has no constants. Press any key to continue.");
+    int code = 0;
+    kbd_read_key(code);
+    cscr_show_message(key_help_prompt);
+    return 0;
+}
+
+int cscr_edit_constant_row(const ConstantRow& row, char* symbol, int& symbol_changed) {
+    symbol_changed = 0;
     std::vector<int> columns;
-    const std::string line = prompt_line(*row, columns);
+    const std::string line = prompt_line(row, columns);
     bool changed = false;
     {
         const MessageStrip strip;
         fld_gfx_draw(0, screen_line::message, gfx_field_style::plain, prompt_cells, "", line.c_str());
         Entry entry;
-        for (const ConstantField& f : row->fields) entry.values.push_back(current_value(*row, f));
-        char* symbol = row->special == ConstantRow::group_symbol ? group_symbol : index_symbol;
-        if (row->special == ConstantRow::index_symbol || row->special == ConstantRow::group_symbol)
-            std::snprintf(entry.symbol, sizeof entry.symbol, "%s", symbol);
-        if (edit_fields(*row, columns, entry)) {
-            changed = store(*row, entry, symbol, symbols_changed);
-            if (changed) recompute(*row, index_symbol, group_symbol, symbols_changed);
-        }
+        for (const ConstantField& f : row.fields) entry.values.push_back(current_value(f));
+        if (symbol) std::snprintf(entry.symbol, sizeof entry.symbol, "%s", symbol);
+        if (edit_fields(row, columns, entry)) changed = store(row, entry, symbol, symbol_changed);
     }
-    cscr_show_message(key_help_prompt);
     return changed ? 1 : 0;
+}
+
+int cscr_edit_constants(int cursor, int selected_row, int page, char* index_symbol, char* group_symbol,
+                        int& symbols_changed) {
+    (void)cursor;
+    symbols_changed = 0;
+    const ConstantRow* row = cscr_constant_row(ticker_constant_rows, page, selected_row);
+    if (!row) return cscr_no_constants();
+    char* symbol = row->special == ConstantRow::group_symbol   ? group_symbol
+                   : row->special == ConstantRow::index_symbol ? index_symbol
+                                                               : nullptr;
+    const int changed = cscr_edit_constant_row(*row, symbol, symbols_changed);
+    if (changed) recompute(*row, index_symbol, group_symbol, symbols_changed);
+    cscr_show_message(key_help_prompt);
+    return changed;
 }

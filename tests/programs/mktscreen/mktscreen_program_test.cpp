@@ -105,3 +105,64 @@ TEST(MarketScreenProgram, AnotherCodeGoesStraightBackToTheMenu) {
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(f.read("menu-args.txt"), "T 1553 0\n");
 }
+
+// + shows NYSE, then the S&P 500, then the Dow Jones again as it was; the panels and ratings stay on the Dow.
+TEST(MarketScreenProgram, PlusCyclesThroughTheThreeIndexes) {
+    MarketFolder f;
+    const ProgramRun run =
+        f.run("screen dow.png\ntype +\nscreen nyse.png\ntype +\nscreen sp.png\ntype +\nscreen again.png\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(f.read("dow.png"), f.read("nyse.png"));
+    EXPECT_NE(f.read("nyse.png"), f.read("sp.png"));
+    EXPECT_EQ(f.read("dow.png"), f.read("again.png"));
+}
+
+// From the newest bar the search to the right has nowhere to go: the screen stays as it is.
+TEST(MarketScreenProgram, CtrlRightFromTheNewestBarStopsAtOnce) {
+    MarketFolder f;
+    const ProgramRun run =
+        f.run("screen newest.png\nkey Ctrl-Right\nscreen after.png\nkey Ctrl-Left\nscreen found.png\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(f.read("newest.png"), f.read("after.png"));
+    EXPECT_NE(f.read("newest.png"), f.read("found.png"));
+}
+
+// A MACDI constant changed and then set back still has MKT.PLT written, with the values in force; a prompt left
+// with Esc writes nothing.
+TEST(MarketScreenProgram, AConstantSetBackStillWritesMktPlt) {
+    MarketFolder f;
+    fs::remove(f.data + "/MARKET/MKT.PLT");
+    EXPECT_EQ(f.run("key Ctrl-Enter\nkey Esc\nkey Esc\n").status, 0);
+    EXPECT_TRUE(f.read("MARKET/MKT.PLT").empty());
+    const ProgramRun run = f.run(
+        "key Ctrl-Enter\nkey Backspace 2\ntype 15\nkey Enter\nkey Enter\n"
+        "key Ctrl-Enter\nkey Backspace 2\ntype 12\nkey Enter\nkey Enter\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string plt = f.read("MARKET/MKT.PLT");
+    ASSERT_EQ(plt.size(), 512u);
+    EXPECT_EQ(plt[10], 12);
+    EXPECT_EQ(plt[11], 25);
+    EXPECT_EQ(plt[12], 9);
+    EXPECT_EQ(static_cast<uint8_t>(plt[42]), 200);
+}
+
+// The AD Osc prompt: a short value ended with Esc ends the prompt and keeps it, the intermediate value raised
+// above it.
+TEST(MarketScreenProgram, AdOscShortValueEndedWithEscRaisesTheIntermediate) {
+    MarketFolder f;
+    const ProgramRun run = f.run("key Down 10\nkey Ctrl-Enter\nkey Backspace 2\ntype 4\nkey Esc\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string plt = f.read("MARKET/MKT.PLT");
+    ASSERT_EQ(plt.size(), 512u);
+    EXPECT_EQ(plt[27], 4);
+    EXPECT_EQ(plt[28], 39);
+}
+
+// W shows weekly bars for the same end day and a second W the daily chart as it was.
+TEST(MarketScreenProgram, WSwitchesToWeeklyBarsAndBack) {
+    MarketFolder f;
+    const ProgramRun run = f.run("screen daily.png\nkey w\nscreen weekly.png\nkey w\nscreen again.png\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(f.read("daily.png"), f.read("weekly.png"));
+    EXPECT_EQ(f.read("daily.png"), f.read("again.png"));
+}

@@ -455,3 +455,63 @@ TEST(Sample, OptionableTickersHaveQuotesAndOptionPositionsFindTheirUnderlying) {
     EXPECT_EQ(options, 3) << "a call, an index put and the calls of a covered write";
     EXPECT_EQ(underlyings, (std::set<std::string>{"CLDW", "QVTR", "SPX"}));
 }
+
+TEST(Sample, TheZuzezaIndexHasEveryTradingDayWithTheStocksTradedOnIt) {
+    TestMachine machine;
+    TempFolder folder;
+    ASSERT_EQ(sample(folder, {"data", "--date", "2026-06-12"}).status, 0);
+    const std::string bytes = folder.read("data/TICK/ACCESS.DAT");
+    ASSERT_GT(bytes.size(), 1024u);
+    ASSERT_EQ(bytes.size() % 512, 0u);
+    auto word = [&](size_t at) {
+        return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+    };
+    InSample in(folder.path() + "/data");
+    // The first day of each active stock: on and after it the stock has a bar every trading day.
+    std::vector<DayNumber> stock_starts;
+    for (const auto& t : walk(settings.ticker_path, "TICLIST", ticker_list, 16)) {
+        if (t.fields[ticker_list_field::status] != "A" || t.fields[ticker_list_field::security_type] != "S") continue;
+        int handle;
+        SymbolFile file = open_symbol(t.key, handle);
+        stock_starts.push_back(file.first_day);
+        tick_close_symbol(file, handle, settings.market_date, 0);
+    }
+    ASSERT_GT(stock_starts.size(), 30u);
+    int handle;
+    SymbolFile dow = open_symbol("INDU", handle);
+    tick_close_symbol(dow, handle, settings.market_date, 0);
+    EXPECT_EQ(word(0), dow.first_day) << "the header's first day";
+    EXPECT_EQ(word(2), settings.market_date) << "the header's last day";
+    EXPECT_EQ(word(4), settings.market_date) << "every active stock is current: the run marks its end";
+
+    int days = 0;
+    for (DayNumber d = dow.first_day; d <= settings.market_date; ++d) {
+        const int weekday = cal_weekday(d);
+        if (weekday == 5 || weekday == 6) continue;
+        const int k = cal_trading_index(d) - cal_trading_index(0);
+        const size_t at = static_cast<size_t>(k / 20 + 1) * 512 + static_cast<size_t>(k % 20) * 25;
+        ASSERT_LT(at + 25, bytes.size()) << d;
+        if (weekday == 7) {
+            EXPECT_EQ(word(at), 0) << "a holiday of the market year has no stocks: " << d;
+            continue;
+        }
+        int traded = 0;
+        for (DayNumber start : stock_starts) traded += start <= d;
+        const int stocks = word(at);
+        // Holidays of earlier years are trading days to the calendar but have no bars.
+        if (stocks == 0) continue;
+        ++days;
+        EXPECT_EQ(stocks, traded) << d;
+        int percent[20] = {};
+        for (int i = 1; i <= 19; ++i) {
+            percent[i] = static_cast<uint8_t>(bytes[at + 1 + static_cast<size_t>(i)]);
+            EXPECT_LE(percent[i], 100) << d << " counter " << i;
+        }
+        // Up and down trends, and up and down closes, exclude each other (each percentage rounds up by under 1).
+        EXPECT_LE(percent[4] + percent[5], 101) << d;
+        EXPECT_LE(percent[18] + percent[19], 101) << d;
+        EXPECT_LE(percent[15] + percent[16], 101) << d;
+        for (size_t r = at + 21; r < at + 25; ++r) EXPECT_EQ(bytes[r], 0) << d;
+    }
+    EXPECT_GT(days, 2200) << "nine years of trading days";
+}

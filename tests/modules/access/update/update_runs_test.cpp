@@ -40,6 +40,8 @@ struct SampleRuns : ::testing::Test {
         parm_set_defaults();
         ASSERT_EQ(parm_sync(0), 0);
         market = settings.market_date;
+        // The sample comes with its index filled; these runs start from no file.
+        dos_delete(access_path());
         // The last day a Saturday, so no pass ends on it; about 300 trading days, three passes either way.
         end = static_cast<DayNumber>(market - 40);
         while (cal_weekday(end) != 5) --end;

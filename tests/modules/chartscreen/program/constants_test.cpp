@@ -35,7 +35,7 @@ TEST(ConstantRows, BothVolumeIndexRowsEditTheSameParameter) {
     const ConstantRow* p2 = cscr_constant_row(ticker_constant_rows, 1, 6);
     ASSERT_TRUE(p1 && p2);
     EXPECT_EQ(p1->fields[0].value, p2->fields[0].value);
-    EXPECT_EQ(p1->fields[0].value, &TicParams::volume_index_period);
+    EXPECT_EQ(p1->fields[0].value, &tic_params.volume_index_period);
 }
 
 TEST(ConstantRows, TheOneNumberPromptPadsAOneDigitDefault) {

@@ -1,0 +1,30 @@
+// The parts of the market screen's mechanism that its keys share: the page frame, the chart picture, the load and
+// the key loop.
+#pragma once
+
+#include "modules/mktscreen/program/market_screen.h"
+
+// The market screen does not compute band widths: the envelope stands at these percentages of the ESA.
+namespace market_band {
+constexpr float upper_pct = 103.5f, lower_pct = 96.5f;
+}
+
+// The earliest days the market data reaches: for daily bars 1970-09-01; for weekly bars a day before 1972-08-16
+// becomes 1972-11-24.
+namespace market_history {
+constexpr DayNumber first_daily = -3408, weekly_floor = -2693, first_weekly = -2593;
+}
+
+// The chart end day after a move (window_move: forward, back, same date), within the market history.
+DayNumber mscr_window_end(int mode, DayNumber end, DayNumber newest, DayNumber loaded_market_date, int weekly);
+
+// The labels of the view's page with the selected row bracketed, the index title and the screen's own texts.
+void mscr_draw_page_frame(const MarketView& view);
+// The price panel of the charted index with its envelope and trend lines, the day axis, the lower panel of the
+// selected row (when panel) and the cursor.
+void mscr_draw_chart(MarketView& view, bool panel = true);
+// After a load: the rule series, the panels' flags, the index arrays, the trend lines, the screen's hook, then the
+// whole picture with the cursor on the newest bar. -1 when the hook failed.
+int mscr_compute_and_draw(MarketView& view);
+// Keys until Esc.
+void mscr_key_loop(MarketView& view);

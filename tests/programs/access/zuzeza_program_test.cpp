@@ -1,0 +1,119 @@
+// The built KRNMOD8B driven by key scripts in a sample data folder: the Zuzeza index chart, its keys, constants and
+// help, and the update of ACCESS.DAT.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/harness.h"
+#include "tests/support/programs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char clock_time[] = "2026-06-16T18:00:00";
+
+struct ZuzezaFolder {
+    TempFolder folder;
+    std::string data = folder.path() + "/data";
+    ZuzezaFolder() {
+        const ProgramRun made = run_with_keys(folder.path(), built_program("krn-sample"),
+                                              {"data", "--date", "2026-06-12"}, "", {}, clock_time);
+        EXPECT_EQ(made.status, 0) << made.errors;
+        for (const char* m : {"KRNMOD8A.MSG", "KRNMOD8B.MSG"}) fs::copy_file(built_program(m), data + "/" + m);
+        std::ofstream(data + "/KRN.EXE") << "#!/bin/sh\necho \"$@\" > menu-args.txt\n";
+        fs::permissions(data + "/KRN.EXE", fs::perms::owner_all);
+    }
+    ProgramRun run(const std::string& script, const std::vector<std::string>& args = {"T", "1568"}) const {
+        return run_with_keys(data, built_program("KRNMOD8B"), args, script, {}, clock_time);
+    }
+    std::string read(const std::string& name) const { return file_text(data + "/" + name); }
+    std::string row(const std::string& dump, int n) const {
+        std::istringstream in(read(dump));
+        std::string line;
+        for (int i = 0; i < n && std::getline(in, line); ++i) {
+        }
+        return line;
+    }
+};
+
+int word_at(const std::string& bytes, size_t at) {
+    return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+}
+
+}  // namespace
+
+TEST(ZuzezaProgram, ChartsTheIndexWithOnePageOfRowsAndDailyBarsOnly) {
+    ZuzezaFolder f;
+    const ProgramRun run = f.run(
+        "screen chart.png\nkey Enter\nkey w\nscreen same.png\nkey Down\nscreen hilo.png\nkey Down\n"
+        "screen macdi.png\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(f.read("chart.png"), f.read("same.png")) << "Enter and W do nothing";
+    EXPECT_NE(f.read("chart.png"), f.read("hilo.png"));
+    EXPECT_NE(f.read("hilo.png"), f.read("macdi.png"));
+    EXPECT_EQ(f.read("menu-args.txt"), "T 1568 0\n");
+}
+
+TEST(ZuzezaProgram, F1ExplainsTheSelectedRowAndTheRulePagerGivesTheHelpFileBack) {
+    ZuzezaFolder f;
+    const ProgramRun run = f.run(
+        "key F1\nscreen keys.txt\nkey F1\nscreen index.txt\nkey PgDn\nkey PgDn\nscreen index3.txt\nkey Esc\n"
+        "key Down\nkey F1\nkey F1\nscreen hilo.txt\nkey Esc\ntype ?\nkey F1\nscreen again.txt\nkey Esc\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(f.row("keys.txt", 4).find("Zuzeza Index Keys (1 of 4)"), std::string::npos) << f.read("keys.txt");
+    EXPECT_NE(f.row("index.txt", 4).find("Index (1 of 3)"), std::string::npos) << f.read("index.txt");
+    EXPECT_NE(f.row("index3.txt", 4).find("Index (3 of 3)"), std::string::npos) << f.read("index3.txt");
+    EXPECT_NE(f.row("hilo.txt", 4).find("HILO21 (1 of 2)"), std::string::npos) << f.read("hilo.txt");
+    EXPECT_NE(f.row("again.txt", 4).find("Zuzeza Index Keys (1 of 4)"), std::string::npos) << f.read("again.txt");
+}
+
+// The index constants live in bytes 50 to 52 of MKT.PLT: smooth1, smooth2 and the HILO21 days.
+TEST(ZuzezaProgram, TheIndexAndHiloConstantsAreKeptInMktPlt) {
+    ZuzezaFolder f;
+    const std::string before = f.read("MARKET/MKT.PLT");
+    ASSERT_EQ(before.substr(50, 3), std::string("\x05\x0a\x27", 3));
+    // smooth2 must stay above smooth1: 4 is refused, 12 taken; then 20 HILO21 days.
+    const ProgramRun run = f.run(
+        "screen chart.png\nkey Ctrl-Enter\nkey Backspace 3\ntype 8\nkey Enter\nkey Backspace 3\ntype 4\nkey Enter\n"
+        "key Backspace 3\ntype 12\nkey Enter\nscreen changed.png\nkey Down\nkey Ctrl-Enter\nkey Backspace 3\n"
+        "type 20\nkey Enter\nkey Down\nkey Ctrl-Enter\nkey Space\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(f.read("chart.png"), f.read("changed.png"));
+    const std::string after = f.read("MARKET/MKT.PLT");
+    ASSERT_EQ(after.size(), 512u);
+    EXPECT_EQ(after.substr(50, 3), std::string("\x08\x0c\x14", 3));
+    EXPECT_EQ(after.substr(0, 50), before.substr(0, 50));
+}
+
+TEST(ZuzezaProgram, WithoutAccessDatThePanelsAreEmptyAndNoFileIsMade) {
+    ZuzezaFolder f;
+    ASSERT_EQ(f.run("screen with.png\nkey Esc\n").status, 0);
+    fs::remove(f.data + "/TICK/ACCESS.DAT");
+    const ProgramRun run = f.run("screen without.png\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_FALSE(fs::exists(f.data + "/TICK/ACCESS.DAT"));
+    EXPECT_NE(f.read("with.png"), f.read("without.png"));
+}
+
+// Code 1569 runs the update and goes back to the menu; without dates it covers the two years before the market
+// date for a new file.
+TEST(ZuzezaProgram, TheUpdateCodeFillsANewFileUpToTheMarketDate) {
+    ZuzezaFolder f;
+    fs::remove(f.data + "/TICK/ACCESS.DAT");
+    const ProgramRun run = f.run("", {"T", "1569"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(f.read("menu-args.txt"), "T 1569 0\n");
+    const std::string file = f.read("TICK/ACCESS.DAT");
+    ASSERT_GT(file.size(), 1024u);
+    // 2026-06-12 is day 16965 (1980-01-01 is day 1); two years back is 16235, a Wednesday.
+    EXPECT_EQ(word_at(file, 2), 16965);
+    EXPECT_EQ(word_at(file, 0), 16235);
+
+    const ProgramRun refused = f.run("", {"T", "1569", "20260230", "20260612"});
+    EXPECT_EQ(refused.status, 0) << refused.errors;
+    EXPECT_NE(refused.output.find("Please type DUVO <CR> to Start ZEQ Varentis"), std::string::npos);
+}
