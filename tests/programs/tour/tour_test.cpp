@@ -34,10 +34,9 @@ namespace {
 constexpr const char clock_time[] = "2026-06-16T18:00:00";
 constexpr const char market_date[] = "06/12/26";
 
-// The programs that the menu starts, linked into the folder as ./run links them. The Zuzeza index program is left
-// out: its two entries show how the menu answers for a function whose program is missing.
-constexpr const char* programs[] = {"KRN",      "KRNMOD8",  "KRNMOD8A", "KRNMOD9D", "MKTCHART", "PFTRPTS",
-                                    "KRNMOD6B", "KRNMOD3B", "RPTSEL",   "KRNMOD9B", "KRNMOD5"};
+// The programs that the menu starts, linked into the folder as ./run links them.
+constexpr const char* programs[] = {"KRN",     "KRNMOD8",  "KRNMOD8A", "KRNMOD8B", "KRNMOD9D", "MKTCHART",
+                                    "PFTRPTS", "KRNMOD6B", "KRNMOD3B", "RPTSEL",   "KRNMOD9B", "KRNMOD5"};
 
 // One pass over the menu from top to bottom, with a text screen at each return to it. The bundle selection (entry
 // 15) comes before the bundle (entry 14), so that the bundle has a report to print.
@@ -57,16 +56,20 @@ key Enter
 screen market.png
 key Esc
 screen back-02.txt
-# the two Zuzeza index entries
+# the Zuzeza index chart without its file, the update that makes the file, and the chart again
 key Down
 key Enter
-screen zuzeza-chart.txt
-key Space
+screen zuzeza.png
+key Esc
+screen back-03.txt
 key Down
 key Enter
-screen zuzeza-update.txt
-key Space
 screen back-04.txt
+key Up
+key Enter
+screen zuzeza-updated.png
+key Esc
+key Down
 # printed ticker charts: one ticker, a selection, a group, an account, the tag list
 key Down
 key Enter
@@ -277,6 +280,7 @@ std::string pdf_text(const fs::path& pdf) {
 TEST(Tour, EveryFunctionOfTheMenuDoesItsJobOnTheSampleAndComesBack) {
     TourFolder f;
     const std::string comm_before = f.read("OPTION/DO_CLQ.DAT"), other_before = f.read("OPTION/DO_GLQ.DAT");
+    fs::remove(f.data + "/TICK/ACCESS.DAT");
     const ProgramRun run = run_with_keys(f.data, f.data + "/KRN.EXE", {}, tour_keys, {}, clock_time);
     ASSERT_EQ(run.status, 0) << run.errors;
 
@@ -285,7 +289,6 @@ TEST(Tour, EveryFunctionOfTheMenuDoesItsJobOnTheSampleAndComesBack) {
     ASSERT_TRUE(contains(menu, "Ticker chart screen")) << menu;
     ASSERT_TRUE(contains(menu, "Communications settings")) << menu;
     for (int entry = 1; entry <= 18; ++entry) {
-        if (entry == 3) continue;  // the second Zuzeza entry is checked with the first
         char name[32];
         std::snprintf(name, sizeof name, "back-%02d.txt", entry);
         EXPECT_EQ(f.read(name), menu) << name;
@@ -300,9 +303,18 @@ TEST(Tour, EveryFunctionOfTheMenuDoesItsJobOnTheSampleAndComesBack) {
     EXPECT_EQ(value_row(f.data + "/market.png", "Close"), number_text(dow.close, "%.2f"));
     EXPECT_EQ(value_row(f.data + "/market.png", "Open"), number_text(dow.open, "%.2f"));
 
-    // A function without its program says so.
-    EXPECT_TRUE(contains(f.read("zuzeza-chart.txt"), "Function not installed."));
-    EXPECT_TRUE(contains(f.read("zuzeza-update.txt"), "Function not installed."));
+    // The Zuzeza index chart draws the Dow beside its own rows, which stand at nothing until the update has made their
+    // file: two years of days up to the market date (2026-06-12 is day 16965 counting 1980-01-01 as day 1, and two
+    // years back is 16235).
+    EXPECT_EQ(value_row(f.data + "/zuzeza.png", "Close"), number_text(dow.close, "%.2f"));
+    EXPECT_EQ(value_row(f.data + "/zuzeza.png", "Index"), "0.00");
+    const std::string index = value_row(f.data + "/zuzeza-updated.png", "Index");
+    EXPECT_TRUE(!index.empty() && index != "0.00") << index;
+    const std::string access = f.read("TICK/ACCESS.DAT");
+    ASSERT_GT(access.size(), 1024u);
+    auto word = [&](size_t at) { return static_cast<uint8_t>(access[at]) | static_cast<uint8_t>(access[at + 1]) << 8; };
+    EXPECT_EQ(word(0), 16235);
+    EXPECT_EQ(word(2), 16965);
 
     // Ten printouts, in the order of the menu: five ticker charts, the market chart, three reports and the bundle.
     const auto prn = f.printouts(".prn");
