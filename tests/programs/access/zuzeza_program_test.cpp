@@ -62,12 +62,15 @@ TEST(ZuzezaProgram, F1ExplainsTheSelectedRowAndTheRulePagerGivesTheHelpFileBack)
     ZuzezaFolder f;
     const ProgramRun run = f.run(
         "key F1\nscreen keys.txt\nkey F1\nscreen index.txt\nkey PgDn\nkey PgDn\nscreen index3.txt\nkey Esc\n"
-        "key Down\nkey F1\nkey F1\nscreen hilo.txt\nkey Esc\ntype ?\nkey F1\nscreen again.txt\nkey Esc\nkey Esc\n");
+        "key Down\nkey F1\nkey F1\nscreen hilo.txt\nkey Esc\ntype ?\nscreen rule.txt\nkey Esc\nkey F1\nscreen "
+        "again.txt\nkey Esc\n"
+        "key Esc\n");
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_NE(f.row("keys.txt", 4).find("Zuzeza Index Keys (1 of 4)"), std::string::npos) << f.read("keys.txt");
     EXPECT_NE(f.row("index.txt", 4).find("Index (1 of 3)"), std::string::npos) << f.read("index.txt");
     EXPECT_NE(f.row("index3.txt", 4).find("Index (3 of 3)"), std::string::npos) << f.read("index3.txt");
     EXPECT_NE(f.row("hilo.txt", 4).find("HILO21 (1 of 2)"), std::string::npos) << f.read("hilo.txt");
+    EXPECT_NE(f.read("rule.txt").find("No Market Rule"), std::string::npos) << f.read("rule.txt");
     EXPECT_NE(f.row("again.txt", 4).find("Zuzeza Index Keys (1 of 4)"), std::string::npos) << f.read("again.txt");
 }
 
