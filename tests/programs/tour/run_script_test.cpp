@@ -75,6 +75,10 @@ TEST(RunScript, ASecondRunKeepsWhatTheUserChanged) {
     const std::string settings = c.read("ZEQPARMS.IDX"), tags = c.read("TICK/TAGLIST.LST");
     ASSERT_TRUE(contains(tags, "ARVB\r\n")) << tags;
 
+    // A link left from a build that is gone is made anew; a file of the user's own is left as it is.
+    fs::remove(c.data + "/KRNMOD5.EXE");
+    fs::create_symlink(c.folder.path() + "/gone/KRNMOD5", c.data + "/KRNMOD5.EXE");
+    std::ofstream(c.data + "/KRNMOD8.MSG") << "mine";
     const ProgramRun second = c.run("key End\nkey Enter\nscreen form.txt\nkey Esc\nkey Enter\nkey Esc\nkey Esc\n");
     ASSERT_EQ(second.status, 0) << second.errors;
     EXPECT_FALSE(contains(second.output, "Writing sample data")) << second.output;
@@ -83,7 +87,8 @@ TEST(RunScript, ASecondRunKeepsWhatTheUserChanged) {
     EXPECT_EQ(c.read("KRNCOMM.IDX").substr(34, 10), "09:4516:00");
     EXPECT_EQ(c.read("ZEQPARMS.IDX"), settings);
     EXPECT_EQ(c.read("TICK/TAGLIST.LST"), tags);
-    EXPECT_TRUE(fs::is_symlink(c.data + "/KRN.EXE"));
+    EXPECT_EQ(fs::read_symlink(c.data + "/KRNMOD5.EXE"), c.root / "build/bin/KRNMOD5");
+    EXPECT_EQ(c.read("KRNMOD8.MSG"), "mine");
 }
 
 TEST(RunScript, WithoutADisplayItPrintsAndDrawsTheChartOfTheFirstTicker) {
