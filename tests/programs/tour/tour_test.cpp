@@ -283,6 +283,7 @@ TEST(Tour, EveryFunctionOfTheMenuDoesItsJobOnTheSampleAndComesBack) {
     fs::remove(f.data + "/TICK/ACCESS.DAT");
     const ProgramRun run = run_with_keys(f.data, f.data + "/KRN.EXE", {}, tour_keys, {}, clock_time);
     ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");  // no program of the chain complained, nor a sanitizer
 
     // Each way back ends on the menu exactly as it first stood: nothing of the function's screen is left over.
     const std::string menu = f.read("menu.txt");
