@@ -177,6 +177,7 @@ struct Bar {
 // of hundredths (storage D).
 Bar newest_bar(const std::string& file) {
     const char storage = file.at(44);
+    EXPECT_TRUE(storage == 'I' || storage == 'D') << storage;
     const size_t width = storage == 'I' ? 4 : 3, size = 4 * width + 4, per_block = 512 / size;
     auto u8 = [&](size_t at) { return static_cast<uint8_t>(file[at]); };
     auto price = [&](size_t at) {
@@ -197,7 +198,7 @@ Bar newest_bar(const std::string& file) {
 
 // The value beside a label in the value column of a chart picture, read wherever its glyph cells lie (the values
 // are not on the rows of the text grid).
-std::string value_row(const std::string& png, const std::string& label) {
+std::string shown_value(const std::string& png, const std::string& label) {
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);
     if (!pixels) return "";
@@ -297,19 +298,19 @@ TEST(Tour, EveryFunctionOfTheMenuDoesItsJobOnTheSampleAndComesBack) {
 
     // The chart screens show the newest bar of the file in their value columns.
     const Bar arvb = newest_bar(f.read("TICK/ARVB.DTA"));
-    EXPECT_EQ(value_row(f.data + "/chart.png", "Close"), number_text(arvb.close, "%.0f"));
-    EXPECT_EQ(value_row(f.data + "/chart.png", "High"), number_text(arvb.high, "%.0f"));
-    EXPECT_EQ(value_row(f.data + "/chart.png", "Low"), number_text(arvb.low, "%.0f"));
+    EXPECT_EQ(shown_value(f.data + "/chart.png", "Close"), number_text(arvb.close, "%.0f"));
+    EXPECT_EQ(shown_value(f.data + "/chart.png", "High"), number_text(arvb.high, "%.0f"));
+    EXPECT_EQ(shown_value(f.data + "/chart.png", "Low"), number_text(arvb.low, "%.0f"));
     const Bar dow = newest_bar(f.read("TICK/INDU.DTA"));
-    EXPECT_EQ(value_row(f.data + "/market.png", "Close"), number_text(dow.close, "%.2f"));
-    EXPECT_EQ(value_row(f.data + "/market.png", "Open"), number_text(dow.open, "%.2f"));
+    EXPECT_EQ(shown_value(f.data + "/market.png", "Close"), number_text(dow.close, "%.2f"));
+    EXPECT_EQ(shown_value(f.data + "/market.png", "Open"), number_text(dow.open, "%.2f"));
 
     // The Zuzeza index chart draws the Dow beside its own rows, which stand at nothing until the update has made their
     // file: two years of days up to the market date (2026-06-12 is day 16965 counting 1980-01-01 as day 1, and two
     // years back is 16235).
-    EXPECT_EQ(value_row(f.data + "/zuzeza.png", "Close"), number_text(dow.close, "%.2f"));
-    EXPECT_EQ(value_row(f.data + "/zuzeza.png", "Index"), "0.00");
-    const std::string index = value_row(f.data + "/zuzeza-updated.png", "Index");
+    EXPECT_EQ(shown_value(f.data + "/zuzeza.png", "Close"), number_text(dow.close, "%.2f"));
+    EXPECT_EQ(shown_value(f.data + "/zuzeza.png", "Index"), "0.00");
+    const std::string index = shown_value(f.data + "/zuzeza-updated.png", "Index");
     EXPECT_TRUE(!index.empty() && index != "0.00") << index;
     const std::string access = f.read("TICK/ACCESS.DAT");
     ASSERT_GT(access.size(), 1024u);
