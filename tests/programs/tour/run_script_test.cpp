@@ -78,6 +78,7 @@ TEST(RunScript, ASecondRunKeepsWhatTheUserChanged) {
     // A link left from a build that is gone is made anew; a file of the user's own is left as it is.
     fs::remove(c.data + "/KRNMOD5.EXE");
     fs::create_symlink(c.folder.path() + "/gone/KRNMOD5", c.data + "/KRNMOD5.EXE");
+    fs::remove(c.data + "/KRNMOD8.MSG");
     std::ofstream(c.data + "/KRNMOD8.MSG") << "mine";
     const ProgramRun second = c.run("key End\nkey Enter\nscreen form.txt\nkey Esc\nkey Enter\nkey Esc\nkey Esc\n");
     ASSERT_EQ(second.status, 0) << second.errors;
