@@ -2,6 +2,8 @@
 // the key loop.
 #pragma once
 
+#include <cstdint>
+
 #include "modules/mktscreen/program/market_screen.h"
 
 // The market screen does not compute band widths: the envelope stands at these percentages of the ESA.
@@ -14,6 +16,19 @@ constexpr float upper_pct = 103.5f, lower_pct = 96.5f;
 namespace market_history {
 constexpr DayNumber first_daily = -3408, weekly_floor = -2693, first_weekly = -2593;
 }
+
+// The four image buffers of the chart drawing, two the size of the price area and two that of the lower panel
+// with its strip, taken from the counted memory for a run: short of memory, the fatal box ends the program.
+struct ChartImages {
+    void* block[4] = {};
+    ChartImages();
+    ~ChartImages();
+    ChartImages(const ChartImages&) = delete;
+    ChartImages& operator=(const ChartImages&) = delete;
+};
+// The bytes of a price-area and of a panel-area image in the current mode.
+int32_t mscr_price_image_size();
+int32_t mscr_panel_image_size();
 
 // The chart end day after a move (window_move: forward, back, same date), within the market history.
 DayNumber mscr_window_end(int mode, DayNumber end, DayNumber newest, DayNumber loaded_market_date, int weekly);
