@@ -147,15 +147,53 @@ TEST(MarketScreenProgram, AConstantSetBackStillWritesMktPlt) {
 }
 
 // The AD Osc prompt: a short value ended with Esc ends the prompt and keeps it, the intermediate value raised
-// above it.
+// above it when it is not (here from a file holding 1 and 2); a short value above the intermediate one is taken,
+// and the intermediate field then refuses a value not above it. A field that fills moves on by itself.
 TEST(MarketScreenProgram, AdOscShortValueEndedWithEscRaisesTheIntermediate) {
-    MarketFolder f;
-    const ProgramRun run = f.run("key Down 10\nkey Ctrl-Enter\nkey Backspace 2\ntype 4\nkey Esc\nkey Esc\n");
-    EXPECT_EQ(run.status, 0) << run.errors;
-    const std::string plt = f.read("MARKET/MKT.PLT");
-    ASSERT_EQ(plt.size(), 512u);
-    EXPECT_EQ(plt[27], 4);
-    EXPECT_EQ(plt[28], 39);
+    const struct {
+        const char* keys;
+        int stored_short, stored_intermediate;
+        int short_days, intermediate_days;
+    } cases[] = {
+        {"type 4\nkey Esc\n", 19, 39, 4, 39},
+        {"type 5\nkey Esc\n", 1, 2, 5, 6},
+        {"type 50\nkey Enter\nkey Backspace 2\ntype 55\n", 19, 39, 50, 55},
+    };
+    for (const auto& c : cases) {
+        MarketFolder f;
+        std::string plt = f.read("MARKET/MKT.PLT");
+        ASSERT_EQ(plt.size(), 512u);
+        plt[27] = static_cast<char>(c.stored_short);
+        plt[28] = static_cast<char>(c.stored_intermediate);
+        std::ofstream(f.data + "/MARKET/MKT.PLT", std::ios::binary) << plt;
+        const ProgramRun run =
+            f.run(std::string("key Down 10\nkey Ctrl-Enter\nkey Backspace 2\n") + c.keys + "key Esc\n");
+        EXPECT_EQ(run.status, 0) << c.keys << run.errors;
+        plt = f.read("MARKET/MKT.PLT");
+        ASSERT_EQ(plt.size(), 512u) << c.keys;
+        EXPECT_EQ(plt[27], c.short_days) << c.keys;
+        EXPECT_EQ(plt[28], c.intermediate_days) << c.keys;
+    }
+}
+
+// F1 in a constants field shows the help of that prompt: the smoothing constants of MACDI, the days of the two
+// oscillators of the breadth.
+TEST(MarketScreenProgram, F1InAConstantsFieldShowsItsHelp) {
+    const struct {
+        const char* row;
+        const char* title;
+    } cases[] = {
+        {"", "Smoothing Constants (1 of 2)"},
+        {"key Down 10\n", "A/D Oscillator Days"},
+        {"key Enter\nkey Down 7\n", "Up/Down Volume Oscillator Days"},
+    };
+    for (const auto& c : cases) {
+        MarketFolder f;
+        const ProgramRun run =
+            f.run(std::string(c.row) + "key Ctrl-Enter\nkey F1\nscreen help.txt\nkey Esc\nkey Esc\nkey Esc\n");
+        EXPECT_EQ(run.status, 0) << c.title << run.errors;
+        EXPECT_NE(f.read("help.txt").find(c.title), std::string::npos) << c.title << "\n" << f.read("help.txt");
+    }
 }
 
 // W shows weekly bars for the same end day and a second W the daily chart as it was.
