@@ -207,10 +207,10 @@ void enter_date(MarketView& v, int) {
     char text[12] = {};
     std::snprintf(text, sizeof text, "%s",
                   date_to_text(chart_series.day[static_cast<size_t>(screen_first_bar + v.cursor)]));
-    cscr_show_message("Enter date:");
+    // The field stands on the date line, over the cursor day's date.
     int code = 0;
-    const int extended = fld_gfx_edit(code, screen_line::message, 12, 0, 9, 'D', text, {}, 0);
-    cscr_show_message(key_help_prompt);
+    const int extended = fld_gfx_edit(code, screen_line::title, 61, 0, 9, 'D', text, {}, 0);
+    mscr_show_cursor_date(v);
     if (!extended && code == key::esc) return;
     DayNumber d = 0;
     if (!cscr_read_typed_date(text, d)) {

@@ -145,11 +145,15 @@ void mscr_draw_page_frame(const MarketView& v) {
     if (v.screen->draw_frame) v.screen->draw_frame(v);
 }
 
+void mscr_show_cursor_date(const MarketView& v) {
+    cscr_write_cell(0, label_column, 19,
+                    date_text(chart_series.day[static_cast<size_t>(screen_first_bar + v.cursor)]).c_str(),
+                    cscr_colour(value_colour));
+}
+
 void mscr_show_values(MarketView& v, bool full) {
     const MarketPage& p = page_of(v);
-    const int colour = cscr_colour(value_colour);
-    cscr_write_cell(0, label_column, 19,
-                    date_text(chart_series.day[static_cast<size_t>(screen_first_bar + v.cursor)]).c_str(), colour);
+    mscr_show_cursor_date(v);
     show_price_rows(v);
     RecomputeFlags none{{0, 0}};
     RecomputeFlags& flags = full ? v.flags : none;

@@ -41,5 +41,7 @@ void mscr_draw_chart(MarketView& view, bool panel = true);
 // After a load: the rule series, the panels' flags, the index arrays, the trend lines, the screen's hook, then the
 // whole picture with the cursor on the newest bar. -1 when the hook failed.
 int mscr_compute_and_draw(MarketView& view);
+// The date line: the cursor day's date.
+void mscr_show_cursor_date(const MarketView& view);
 // Keys until Esc.
 void mscr_key_loop(MarketView& view);

@@ -204,3 +204,16 @@ TEST(MarketScreenProgram, WSwitchesToWeeklyBarsAndBack) {
     EXPECT_NE(f.read("daily.png"), f.read("weekly.png"));
     EXPECT_EQ(f.read("daily.png"), f.read("again.png"));
 }
+
+// D edits the cursor day's date on the date line: Esc leaves the chart as it was, a typed date (the field ends
+// when it is full) charts the window up to it, and L then R come back to that chart.
+TEST(MarketScreenProgram, DChartsUpToATypedDate) {
+    MarketFolder f;
+    const ProgramRun run = f.run(
+        "screen before.png\nkey d\nkey Esc\nscreen kept.png\nkey d\nkey Backspace 8\ntype 050126\n"
+        "screen dated.png\nkey l\nkey r\nscreen back.png\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(f.read("before.png"), f.read("kept.png"));
+    EXPECT_NE(f.read("before.png"), f.read("dated.png"));
+    EXPECT_EQ(f.read("dated.png"), f.read("back.png"));
+}
