@@ -148,10 +148,9 @@ void grid(MarketView& v, int) {
         redraw(v);
 }
 
-// The newest of the two lines goes: the second when there is one.
+// The newest of the two lines goes, from the index's file too: the second when there is one.
 void delete_trend_line(MarketView& v, int) {
-    TrendLine& newest = chart_trend_lines.line[1].day1 != 0 ? chart_trend_lines.line[1] : chart_trend_lines.line[0];
-    newest = TrendLine{};
+    tick_delete_trend_line(chart_trend_lines, mscr_index_symbol(v.index));
     redraw(v);
 }
 

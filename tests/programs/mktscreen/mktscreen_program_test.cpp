@@ -217,3 +217,25 @@ TEST(MarketScreenProgram, DChartsUpToATypedDate) {
     EXPECT_NE(f.read("before.png"), f.read("dated.png"));
     EXPECT_EQ(f.read("dated.png"), f.read("back.png"));
 }
+
+// Two lines laid with the cross-hair are kept in the index's price file (bytes 96 to 105 and 106 to 115 of its
+// header); C takes away the newest, a second C the other one.
+TEST(MarketScreenProgram, CTakesAwayTheNewestTrendLine) {
+    MarketFolder f;
+    const auto line = [&](int n) { return f.read("TICK/INDU.DTA").substr(static_cast<size_t>(96 + 10 * n), 10); };
+    const std::string none(10, '\0');
+    ASSERT_EQ(line(0), none);
+    ASSERT_EQ(line(1), none);
+    const ProgramRun drawn = f.run(
+        "key m\nkey Shift-Left 20\nkey Shift-Home\nkey Shift-Right 40\nkey Shift-Up 10\nkey Shift-End\n"
+        "key Shift-Left 30\nkey Shift-Home\nkey Shift-Right 20\nkey Shift-Down 5\nkey Shift-End\nkey m\nkey Esc\n");
+    EXPECT_EQ(drawn.status, 0) << drawn.errors;
+    const std::string first = line(0);
+    EXPECT_NE(first, none);
+    EXPECT_NE(line(1), none);
+    EXPECT_EQ(f.run("key c\nkey Esc\n").status, 0);
+    EXPECT_EQ(line(0), first);
+    EXPECT_EQ(line(1), none);
+    EXPECT_EQ(f.run("key c\nkey Esc\n").status, 0);
+    EXPECT_EQ(line(0), none);
+}
