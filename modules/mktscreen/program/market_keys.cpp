@@ -155,6 +155,7 @@ void delete_trend_line(MarketView& v, int) {
 }
 
 void crosshair_key(MarketView&, int) {
+    const ChartedPrices charted;
     cscr_set_crosshair(!crosshair.on);
 }
 
@@ -368,7 +369,12 @@ void mscr_key_loop(MarketView& v) {
     for (;;) {
         kbd_flush();
         int16_t raw = 0;
-        const int extended = cscr_mouse_wait(raw);
+        int extended = 0;
+        {
+            // The cross-hair reads prices off the charted index's scale, and so do the trend lines laid with it.
+            const ChartedPrices charted;
+            extended = cscr_mouse_wait(raw);
+        }
         int code = raw;
         if (!extended && code == key::esc) return;
         if (!extended && code >= 'a' && code <= 'z') code -= 'a' - 'A';

@@ -239,3 +239,23 @@ TEST(MarketScreenProgram, CTakesAwayTheNewestTrendLine) {
     EXPECT_EQ(f.run("key c\nkey Esc\n").status, 0);
     EXPECT_EQ(line(0), none);
 }
+
+// On the NYSE chart the cross-hair reads the NYSE's own scale: a trend line laid there is kept in NYA.DTA at NYSE
+// prices, which in the sample stand near 176 where the Dow Jones stands above 2000.
+TEST(MarketScreenProgram, TrendLinesOnAnotherIndexTakeItsPrices) {
+    MarketFolder f;
+    const ProgramRun run = f.run(
+        "type +\nkey m\nkey Shift-Left 40\nkey Shift-Home\nkey Shift-Right 30\nkey Shift-Up 10\nkey Shift-End\n"
+        "key m\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string header = f.read("TICK/NYA.DTA").substr(96, 10);
+    const auto cents = [&](int at) {
+        return static_cast<uint8_t>(header[at]) | static_cast<uint8_t>(header[at + 1]) << 8 |
+               static_cast<uint8_t>(header[at + 2]) << 16;
+    };
+    ASSERT_NE(header.substr(0, 2), std::string(2, '\0'));
+    for (int at : {2, 7}) {
+        EXPECT_GT(cents(at), 0) << at;
+        EXPECT_LT(cents(at), 1000 * 100) << at;
+    }
+}
