@@ -154,14 +154,15 @@ bool edit_fields(const ConstantRow& row, const std::vector<int>& columns, Entry&
             continue;
         }
         const int value = f.type == 'M' ? static_cast<int>(std::atof(text) * 100 + 0.5) : std::atoi(text);
+        // The short count of a pair is held only to its limits: the intermediate one is raised or edited after it.
+        if (row.special == ConstantRow::day_pair) {
+            if (!day_pair_step(row, entry, i, value, extended, code)) return true;
+            continue;
+        }
         std::vector<int> trial = entry.values;
         trial[i] = value;
         if (!cscr_constants_valid(row, trial)) {
             sys_beep();
-            continue;
-        }
-        if (row.special == ConstantRow::day_pair) {
-            if (!day_pair_step(row, entry, i, value, extended, code)) return true;
             continue;
         }
         entry.values[i] = value;

@@ -94,7 +94,8 @@ const ValueRow market_page1_rows[selectable_rows] = {
 
 const ValueRow market_page2_rows[selectable_rows] = {
     {"   MD Osc", calc<mt::macdi>, nullptr, false, false, dec, value<&O::macd_histogram>, sign<&O::macd_histogram>},
-    {"   ADX/R ", nullptr, calc<mt::adx>, false, false, dec, value<&O::adx>,
+    // Its marker reads the Directional Movement too, which page 1 computes only when it is shown.
+    {"   ADX/R ", calc<mt::directional_movement>, calc<mt::adx>, false, false, dec, value<&O::adx>,
      [](D m) { return cscr_signal_adx(m.k, s.directional_movement, s.adx); }},
     {"   AcmDis", nullptr, calc<mt::accum_distribution>, false, false, dec, value<&O::accum_distribution>,
      slopes<&O::accum_distribution>},

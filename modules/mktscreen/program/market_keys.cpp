@@ -148,14 +148,14 @@ void grid(MarketView& v, int) {
         redraw(v);
 }
 
-// The newest of the two lines goes: the second when there is one.
+// The newest of the two lines goes, from the index's file too: the second when there is one.
 void delete_trend_line(MarketView& v, int) {
-    TrendLine& newest = chart_trend_lines.line[1].day1 != 0 ? chart_trend_lines.line[1] : chart_trend_lines.line[0];
-    newest = TrendLine{};
+    tick_delete_trend_line(chart_trend_lines, mscr_index_symbol(v.index));
     redraw(v);
 }
 
 void crosshair_key(MarketView&, int) {
+    const ChartedPrices charted;
     cscr_set_crosshair(!crosshair.on);
 }
 
@@ -207,10 +207,10 @@ void enter_date(MarketView& v, int) {
     char text[12] = {};
     std::snprintf(text, sizeof text, "%s",
                   date_to_text(chart_series.day[static_cast<size_t>(screen_first_bar + v.cursor)]));
-    cscr_show_message("Enter date:");
+    // The field stands on the date line, over the cursor day's date.
     int code = 0;
-    const int extended = fld_gfx_edit(code, screen_line::message, 12, 0, 9, 'D', text, {}, 0);
-    cscr_show_message(key_help_prompt);
+    const int extended = fld_gfx_edit(code, screen_line::title, 61, 0, 9, 'D', text, {}, 0);
+    mscr_show_cursor_date(v);
     if (!extended && code == key::esc) return;
     DayNumber d = 0;
     if (!cscr_read_typed_date(text, d)) {
@@ -369,7 +369,12 @@ void mscr_key_loop(MarketView& v) {
     for (;;) {
         kbd_flush();
         int16_t raw = 0;
-        const int extended = cscr_mouse_wait(raw);
+        int extended = 0;
+        {
+            // The cross-hair reads prices off the charted index's scale, and so do the trend lines laid with it.
+            const ChartedPrices charted;
+            extended = cscr_mouse_wait(raw);
+        }
         int code = raw;
         if (!extended && code == key::esc) return;
         if (!extended && code >= 'a' && code <= 'z') code -= 'a' - 'A';

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "charts/market/market_loader.h"
 #include "charts/market/market_series.h"
@@ -12,8 +13,10 @@
 #include "common/dates/date_text.h"
 #include "common/device/device.h"
 #include "common/gfxscreen/help_pager.h"
+#include "common/memory/memory.h"
 #include "data/prices/trend_lines.h"
 #include "graphics/fonts/fonts.h"
+#include "graphics/images/images.h"
 #include "graphics/modes/gfx_state.h"
 #include "modules/chartscreen/compute/screen_indicators.h"
 #include "modules/chartscreen/compute/value_text.h"
@@ -109,6 +112,27 @@ void show_weekly() {
 
 }  // namespace
 
+int32_t mscr_price_image_size() {
+    const ChartGeometry& g = chart_geometry;
+    return gfx_image_size(40, g.price_top, 480, g.price_bottom);
+}
+
+int32_t mscr_panel_image_size() {
+    const ChartGeometry& g = chart_geometry;
+    return gfx_image_size(40, g.strip_y, 480, g.lower_bottom);
+}
+
+ChartImages::ChartImages() {
+    const int32_t sizes[4] = {mscr_price_image_size(), mscr_price_image_size(), mscr_panel_image_size(),
+                              mscr_panel_image_size()};
+    for (int i = 0; i < 4; ++i) block[i] = mem_malloc(sizes[i], 0);
+}
+
+ChartImages::~ChartImages() {
+    for (void* b : block)
+        if (b) mem_free(b, 0);
+}
+
 void mscr_draw_page_frame(const MarketView& v) {
     const MarketPage& p = page_of(v);
     for (int r = 1; r <= 22; ++r)
@@ -121,11 +145,15 @@ void mscr_draw_page_frame(const MarketView& v) {
     if (v.screen->draw_frame) v.screen->draw_frame(v);
 }
 
+void mscr_show_cursor_date(const MarketView& v) {
+    cscr_write_cell(0, label_column, 19,
+                    date_text(chart_series.day[static_cast<size_t>(screen_first_bar + v.cursor)]).c_str(),
+                    cscr_colour(value_colour));
+}
+
 void mscr_show_values(MarketView& v, bool full) {
     const MarketPage& p = page_of(v);
-    const int colour = cscr_colour(value_colour);
-    cscr_write_cell(0, label_column, 19,
-                    date_text(chart_series.day[static_cast<size_t>(screen_first_bar + v.cursor)]).c_str(), colour);
+    mscr_show_cursor_date(v);
     show_price_rows(v);
     RecomputeFlags none{{0, 0}};
     RecomputeFlags& flags = full ? v.flags : none;
@@ -202,6 +230,8 @@ int mscr_compute_and_draw(MarketView& v) {
 
 void mscr_run_screen(const MarketScreen& screen) {
     cscr_start_display();
+    std::optional<ChartImages> images;
+    images.emplace();
     mkt_load_mkt_plt();
     cscr_read_gen_plt();
     chart_frame.grid_option = chart_options.grid;
@@ -224,5 +254,6 @@ void mscr_run_screen(const MarketScreen& screen) {
     }
     if (v.constants_changed) mscr_write_mkt_plt();
     if (!(chart_options == at_start)) cscr_write_gen_plt();
+    images.reset();
     cscr_end_display();
 }

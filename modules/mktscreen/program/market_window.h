@@ -2,6 +2,8 @@
 // the key loop.
 #pragma once
 
+#include <cstdint>
+
 #include "modules/mktscreen/program/market_screen.h"
 
 // The market screen does not compute band widths: the envelope stands at these percentages of the ESA.
@@ -15,6 +17,19 @@ namespace market_history {
 constexpr DayNumber first_daily = -3408, weekly_floor = -2693, first_weekly = -2593;
 }
 
+// The four image buffers of the chart drawing, two the size of the price area and two that of the lower panel
+// with its strip, taken from the counted memory for a run: short of memory, the fatal box ends the program.
+struct ChartImages {
+    void* block[4] = {};
+    ChartImages();
+    ~ChartImages();
+    ChartImages(const ChartImages&) = delete;
+    ChartImages& operator=(const ChartImages&) = delete;
+};
+// The bytes of a price-area and of a panel-area image in the current mode.
+int32_t mscr_price_image_size();
+int32_t mscr_panel_image_size();
+
 // The chart end day after a move (window_move: forward, back, same date), within the market history.
 DayNumber mscr_window_end(int mode, DayNumber end, DayNumber newest, DayNumber loaded_market_date, int weekly);
 
@@ -26,5 +41,7 @@ void mscr_draw_chart(MarketView& view, bool panel = true);
 // After a load: the rule series, the panels' flags, the index arrays, the trend lines, the screen's hook, then the
 // whole picture with the cursor on the newest bar. -1 when the hook failed.
 int mscr_compute_and_draw(MarketView& view);
+// The date line: the cursor day's date.
+void mscr_show_cursor_date(const MarketView& view);
 // Keys until Esc.
 void mscr_key_loop(MarketView& view);

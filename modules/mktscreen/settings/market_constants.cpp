@@ -52,32 +52,38 @@ constexpr ConstantField zigzag[] = {{0, 'I', 2, &P.zigzag_percent, 1, 15, 5}};
 using F = FieldOrder;
 constexpr auto above = F::second_above_first, below = F::second_below_first, none = F::none;
 
+// The help pages that F1 shows in a field of each kind of prompt.
+constexpr int help_macd[] = {52, 53}, help_dm[] = {54}, help_va[] = {55}, help_obv[] = {56}, help_pvol[] = {57},
+              help_mfrsi[] = {58}, help_average[] = {59}, help_ad_osc[] = {60}, help_svma[] = {61}, help_sksd[] = {62},
+              help_rsi[] = {63, 64}, help_volosc[] = {65}, help_band[] = {66}, help_stoc[] = {67},
+              help_breadth[] = {68}, help_zigzag[] = {69}, help_ud_osc[] = {70};
+
 // Rows without constants (AD Lne, SumInd, page 1 row 15, MD Osc, AcmDis, OBV) are not in the table.
 const ConstantRow rows[] = {
-    {0, 1, smoothing_prompt, macd, above, {}},
-    {0, 2, nullptr, dm, none, {}},
-    {0, 3, nullptr, vol_accum, none, {}},
-    {0, 4, nullptr, obv_pct, none, {}},
-    {0, 5, nullptr, volume_index, none, {}},
-    {0, 6, nullptr, mf_rsi, none, {}},
-    {0, 7, nullptr, volume, none, {}},
-    {0, 8, nullptr, split_volume, none, {}},
-    {0, 9, nullptr, moving_average, none, {}},
-    {0, 11, day_pair_prompt, ad_osc, above, {}, ConstantRow::day_pair},
-    {0, 13, nullptr, high_low, none, {}},
-    {0, 14, smoothing_prompt, rs_sp, above, {}},
-    {1, 2, nullptr, adx, none, {}},
-    {1, 5, nullptr, volume_index, none, {}},
-    {1, 6, nullptr, rsi, none, {}},
-    {1, 7, volume_osc_prompt, volume_osc, below, {}},
-    {1, 8, day_pair_prompt, ud_osc, above, {}, ConstantRow::day_pair},
-    {1, 9, bollinger_prompt, bollinger, none, {}, ConstantRow::bollinger},
-    {1, 10, nullptr, ad_indicator, none, {}},
-    {1, 11, nullptr, sksd, none, {}},
-    {1, 12, nullptr, stochastic, none, {}},
-    {1, 13, nullptr, trin, none, {}},
-    {1, 14, smoothing_prompt, rs_nyse, above, {}},
-    {1, 15, zigzag_prompt, zigzag, none, {}},
+    {0, 1, smoothing_prompt, macd, above, help_macd},
+    {0, 2, nullptr, dm, none, help_dm},
+    {0, 3, nullptr, vol_accum, none, help_va},
+    {0, 4, nullptr, obv_pct, none, help_obv},
+    {0, 5, nullptr, volume_index, none, help_pvol},
+    {0, 6, nullptr, mf_rsi, none, help_mfrsi},
+    {0, 7, nullptr, volume, none, help_average},
+    {0, 8, nullptr, split_volume, none, help_svma},
+    {0, 9, nullptr, moving_average, none, help_average},
+    {0, 11, day_pair_prompt, ad_osc, above, help_ad_osc, ConstantRow::day_pair},
+    {0, 13, nullptr, high_low, none, help_breadth},
+    {0, 14, smoothing_prompt, rs_sp, above, help_macd},
+    {1, 2, nullptr, adx, none, help_dm},
+    {1, 5, nullptr, volume_index, none, help_pvol},
+    {1, 6, nullptr, rsi, none, help_rsi},
+    {1, 7, volume_osc_prompt, volume_osc, below, help_volosc},
+    {1, 8, day_pair_prompt, ud_osc, above, help_ud_osc, ConstantRow::day_pair},
+    {1, 9, bollinger_prompt, bollinger, none, help_band, ConstantRow::bollinger},
+    {1, 10, nullptr, ad_indicator, none, help_breadth},
+    {1, 11, nullptr, sksd, none, help_sksd},
+    {1, 12, nullptr, stochastic, none, help_stoc},
+    {1, 13, nullptr, trin, none, help_breadth},
+    {1, 14, smoothing_prompt, rs_nyse, above, help_macd},
+    {1, 15, zigzag_prompt, zigzag, none, help_zigzag},
 };
 
 }  // namespace

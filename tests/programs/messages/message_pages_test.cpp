@@ -39,7 +39,8 @@ struct MessageFile {
 //   the market chart's load failures (4, 5).
 // - KRNMOD8.MSG: row explanations (2-51), constants fields (52-69), keys (71-75), the group/sector split note (76),
 //   the report menu (81), the expert rules (150-184, 186, 187; 185 belongs to no rule).
-// - KRNMOD8A.MSG: panel explanations (1-48), keys (71-74), no market rule (100), the market rules (101-192).
+// - KRNMOD8A.MSG: panel explanations (1-48), constants fields (52-70), keys (71-74), no market rule (100), the market
+//   rules (101-192).
 // - KRNMOD8B.MSG: the Zuzeza rows' explanations (1-18) and keys (22-25).
 // - KRNMOD3.MSG: report selection cells (19, 20, 30), missing lists and market index (25, 26, 27, 29), the portfolio
 //   reports' no positions, symbol field and duplicate symbol (31, 32, 33).
@@ -51,7 +52,7 @@ const std::vector<MessageFile>& message_files() {
     static const std::vector<MessageFile> files = {
         {"KRNMOD9D.MSG", "KRNMOD9D, MKTCHART", Shown::text_viewer, pages({{1, 21}})},
         {"KRNMOD8.MSG", "KRNMOD8", Shown::graphics_pager, pages({{2, 69}, {71, 76}, {81, 81}, {150, 184}, {186, 187}})},
-        {"KRNMOD8A.MSG", "KRNMOD8A", Shown::graphics_pager, pages({{1, 48}, {71, 74}, {100, 192}})},
+        {"KRNMOD8A.MSG", "KRNMOD8A", Shown::graphics_pager, pages({{1, 48}, {52, 74}, {100, 192}})},
         {"KRNMOD8B.MSG", "KRNMOD8B", Shown::graphics_pager, pages({{1, 18}, {22, 25}})},
         {"KRNMOD3.MSG", "PFTRPTS, RPTSEL", Shown::text_viewer, pages({{19, 20}, {25, 27}, {29, 33}})},
         {"KRNMOD9B.MSG", "KRNMOD9B", Shown::text_viewer, pages({{34, 37}})},

@@ -147,15 +147,53 @@ TEST(MarketScreenProgram, AConstantSetBackStillWritesMktPlt) {
 }
 
 // The AD Osc prompt: a short value ended with Esc ends the prompt and keeps it, the intermediate value raised
-// above it.
+// above it when it is not (here from a file holding 1 and 2); a short value above the intermediate one is taken,
+// and the intermediate field then refuses a value not above it. A field that fills moves on by itself.
 TEST(MarketScreenProgram, AdOscShortValueEndedWithEscRaisesTheIntermediate) {
-    MarketFolder f;
-    const ProgramRun run = f.run("key Down 10\nkey Ctrl-Enter\nkey Backspace 2\ntype 4\nkey Esc\nkey Esc\n");
-    EXPECT_EQ(run.status, 0) << run.errors;
-    const std::string plt = f.read("MARKET/MKT.PLT");
-    ASSERT_EQ(plt.size(), 512u);
-    EXPECT_EQ(plt[27], 4);
-    EXPECT_EQ(plt[28], 39);
+    const struct {
+        const char* keys;
+        int stored_short, stored_intermediate;
+        int short_days, intermediate_days;
+    } cases[] = {
+        {"type 4\nkey Esc\n", 19, 39, 4, 39},
+        {"type 5\nkey Esc\n", 1, 2, 5, 6},
+        {"type 50\nkey Enter\nkey Backspace 2\ntype 55\n", 19, 39, 50, 55},
+    };
+    for (const auto& c : cases) {
+        MarketFolder f;
+        std::string plt = f.read("MARKET/MKT.PLT");
+        ASSERT_EQ(plt.size(), 512u);
+        plt[27] = static_cast<char>(c.stored_short);
+        plt[28] = static_cast<char>(c.stored_intermediate);
+        std::ofstream(f.data + "/MARKET/MKT.PLT", std::ios::binary) << plt;
+        const ProgramRun run =
+            f.run(std::string("key Down 10\nkey Ctrl-Enter\nkey Backspace 2\n") + c.keys + "key Esc\n");
+        EXPECT_EQ(run.status, 0) << c.keys << run.errors;
+        plt = f.read("MARKET/MKT.PLT");
+        ASSERT_EQ(plt.size(), 512u) << c.keys;
+        EXPECT_EQ(plt[27], c.short_days) << c.keys;
+        EXPECT_EQ(plt[28], c.intermediate_days) << c.keys;
+    }
+}
+
+// F1 in a constants field shows the help of that prompt: the smoothing constants of MACDI, the days of the two
+// oscillators of the breadth.
+TEST(MarketScreenProgram, F1InAConstantsFieldShowsItsHelp) {
+    const struct {
+        const char* row;
+        const char* title;
+    } cases[] = {
+        {"", "Smoothing Constants (1 of 2)"},
+        {"key Down 10\n", "A/D Oscillator Days"},
+        {"key Enter\nkey Down 7\n", "Up/Down Volume Oscillator Days"},
+    };
+    for (const auto& c : cases) {
+        MarketFolder f;
+        const ProgramRun run =
+            f.run(std::string(c.row) + "key Ctrl-Enter\nkey F1\nscreen help.txt\nkey Esc\nkey Esc\nkey Esc\n");
+        EXPECT_EQ(run.status, 0) << c.title << run.errors;
+        EXPECT_NE(f.read("help.txt").find(c.title), std::string::npos) << c.title << "\n" << f.read("help.txt");
+    }
 }
 
 // W shows weekly bars for the same end day and a second W the daily chart as it was.
@@ -165,4 +203,59 @@ TEST(MarketScreenProgram, WSwitchesToWeeklyBarsAndBack) {
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_NE(f.read("daily.png"), f.read("weekly.png"));
     EXPECT_EQ(f.read("daily.png"), f.read("again.png"));
+}
+
+// D edits the cursor day's date on the date line: Esc leaves the chart as it was, a typed date (the field ends
+// when it is full) charts the window up to it, and L then R come back to that chart.
+TEST(MarketScreenProgram, DChartsUpToATypedDate) {
+    MarketFolder f;
+    const ProgramRun run = f.run(
+        "screen before.png\nkey d\nkey Esc\nscreen kept.png\nkey d\nkey Backspace 8\ntype 050126\n"
+        "screen dated.png\nkey l\nkey r\nscreen back.png\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(f.read("before.png"), f.read("kept.png"));
+    EXPECT_NE(f.read("before.png"), f.read("dated.png"));
+    EXPECT_EQ(f.read("dated.png"), f.read("back.png"));
+}
+
+// Two lines laid with the cross-hair are kept in the index's price file (bytes 96 to 105 and 106 to 115 of its
+// header); C takes away the newest, a second C the other one.
+TEST(MarketScreenProgram, CTakesAwayTheNewestTrendLine) {
+    MarketFolder f;
+    const auto line = [&](int n) { return f.read("TICK/INDU.DTA").substr(static_cast<size_t>(96 + 10 * n), 10); };
+    const std::string none(10, '\0');
+    ASSERT_EQ(line(0), none);
+    ASSERT_EQ(line(1), none);
+    const ProgramRun drawn = f.run(
+        "key m\nkey Shift-Left 20\nkey Shift-Home\nkey Shift-Right 40\nkey Shift-Up 10\nkey Shift-End\n"
+        "key Shift-Left 30\nkey Shift-Home\nkey Shift-Right 20\nkey Shift-Down 5\nkey Shift-End\nkey m\nkey Esc\n");
+    EXPECT_EQ(drawn.status, 0) << drawn.errors;
+    const std::string first = line(0);
+    EXPECT_NE(first, none);
+    EXPECT_NE(line(1), none);
+    EXPECT_EQ(f.run("key c\nkey Esc\n").status, 0);
+    EXPECT_EQ(line(0), first);
+    EXPECT_EQ(line(1), none);
+    EXPECT_EQ(f.run("key c\nkey Esc\n").status, 0);
+    EXPECT_EQ(line(0), none);
+}
+
+// On the NYSE chart the cross-hair reads the NYSE's own scale: a trend line laid there is kept in NYA.DTA at NYSE
+// prices, which in the sample stand near 176 where the Dow Jones stands above 2000.
+TEST(MarketScreenProgram, TrendLinesOnAnotherIndexTakeItsPrices) {
+    MarketFolder f;
+    const ProgramRun run = f.run(
+        "type +\nkey m\nkey Shift-Left 40\nkey Shift-Home\nkey Shift-Right 30\nkey Shift-Up 10\nkey Shift-End\n"
+        "key m\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string header = f.read("TICK/NYA.DTA").substr(96, 10);
+    const auto cents = [&](int at) {
+        return static_cast<uint8_t>(header[at]) | static_cast<uint8_t>(header[at + 1]) << 8 |
+               static_cast<uint8_t>(header[at + 2]) << 16;
+    };
+    ASSERT_NE(header.substr(0, 2), std::string(2, '\0'));
+    for (int at : {2, 7}) {
+        EXPECT_GT(cents(at), 0) << at;
+        EXPECT_LT(cents(at), 1000 * 100) << at;
+    }
 }

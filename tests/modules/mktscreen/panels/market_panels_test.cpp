@@ -82,6 +82,25 @@ TEST(MarketRows, MacdiConstantsAlsoChangeTheMdOscillator) {
                     screen_market_outputs.macd[150] - screen_market_outputs.macd_signal[150]);
 }
 
+// Page 2 shown first after a load: ADX/R computes the Directional Movement before the ADX, so that its marker
+// sees a falling market's -DI above its +DI.
+TEST(MarketRows, AdxRowShownFirstComputesTheDirectionalMovementToo) {
+    fill_dow(100);
+    for (int b = 0; b < screen_bars; ++b) {
+        chart_series.close[b] = 300.0f - 0.5f * static_cast<float>(b);
+        chart_series.high[b] = chart_series.close[b] + 1;
+        chart_series.low[b] = chart_series.close[b] - 1;
+    }
+    mkt_default_params();
+    screen_market_outputs = MarketOutputs{};
+    RecomputeFlags flags;
+    std::array<ValueCell, selectable_rows> cells{};
+    cscr_value_page(market_page2_rows, 1, {150, true, false, false}, flags, cells);
+    EXPECT_LT(screen_market_outputs.directional_movement[150], 0.0f);
+    ASSERT_TRUE(cells[1].has_marker);
+    EXPECT_TRUE(cells[1].marker == MarkerState::down || cells[1].marker == MarkerState::downward_wedge);
+}
+
 TEST(ChartedIndexArrays, AveragesSeededWithTheSecondCloseAndPercentagesOfTheEsa) {
     fill_dow(100);
     for (int b = 0; b < screen_bars; ++b) {
