@@ -180,7 +180,10 @@ bool reload(MarketView& v, int mode) {
         return false;
     }
     tick_write_trend_lines(chart_trend_lines, mscr_index_symbol(v.index));
-    mscr_compute_and_draw(v);
+    if (mscr_compute_and_draw(v) != 0) {
+        v.ended = true;
+        return false;
+    }
     return true;
 }
 
@@ -381,5 +384,6 @@ void mscr_key_loop(MarketView& v) {
         const MarketKey* k = find(v.screen->keys, extended, code);
         if (!k) k = find(market_screen_keys, extended, code);
         if (k && k->act) k->act(v, code);
+        if (v.ended) return;
     }
 }

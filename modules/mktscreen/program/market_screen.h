@@ -34,6 +34,7 @@ struct MarketView {
     int direction = 0;  // 0 left, 1 right
     int weekly = 0;
     bool constants_changed = false;
+    bool ended = false;                // a reload's own data failed: the screen ends as a failed start-up does
     DayNumber loaded_market_date = 0;  // the latest day the chart end day may reach
     RecomputeFlags flags;
     float up = 0.33f, down = 0.33f;  // the ratings of the cursor day
