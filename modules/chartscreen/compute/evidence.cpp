@@ -70,6 +70,13 @@ void cscr_finish_pages(std::span<int16_t> pages, int16_t nothing_fired_page) {
     if (std::all_of(pages.begin(), pages.end(), [](int16_t p) { return p == 0; })) pages[0] = nothing_fired_page;
 }
 
+Ratings cscr_rate_slots(std::span<const int16_t> codes, std::span<const int16_t> fired_pages, std::span<int16_t> pages,
+                        int16_t nothing_fired_page) {
+    std::copy(fired_pages.begin(), fired_pages.end(), pages.begin());
+    cscr_finish_pages(pages, nothing_fired_page);
+    return cscr_combine_slots(codes);
+}
+
 // Worked in float, as the ratings are: so a rating of 0.8950 shows as 90.
 int cscr_rating_percent(float rating) {
     return cscr_truncate((rating + 0.005f) * 100.0f);
