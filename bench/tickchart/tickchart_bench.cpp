@@ -1,6 +1,7 @@
 // The chart of every active ticker (KRN_BENCH_TICKERS of them, 5,000 by default; the six panels of the default
 // control string, KRN_LPT1 a file), beside the floor of reading the same price files and writing as many bytes.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
@@ -83,6 +84,10 @@ void BM_ChartAllActiveTickers(benchmark::State& state) {
     }
     state.counters["tickers"] = double(f.price_files.size());
     state.counters["printed_MB"] = printed_bytes / 1e6;
+    // The largest of the programs this process has waited for: the shell and the chart program.
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
 }
 
 // The bare work of the job: every price file read whole, and as many bytes written as the charts printed.
