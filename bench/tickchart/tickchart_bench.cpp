@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 struct Folder {
     std::vector<std::string> price_files;
     Folder() {
-        const std::string root = bench_folder();
+        const std::string& root = bench_folder();
         const DayNumber market = 4749;  // 1992-12-31
         std::ofstream(root + "/ZEQPARMS.IDX", std::ios::binary) << chart_settings_page(market);
         fs::create_directories(root + "/TICK");
@@ -65,7 +65,7 @@ long printed_bytes = 0;
 
 void BM_ChartAllActiveTickers(benchmark::State& state) {
     Folder& f = folder();
-    const std::string root = bench_folder();
+    const std::string& root = bench_folder();
     for (auto _ : state) {
         fs::remove(root + "/LPT1.PRN");
         // A machine of this process is not the program's: it boots its own.
@@ -93,7 +93,7 @@ void BM_ChartAllActiveTickers(benchmark::State& state) {
 // The bare work of the job: every price file read whole, and as many bytes written as the charts printed.
 void BM_Floor_ReadPriceFilesWriteTheBytes(benchmark::State& state) {
     Folder& f = folder();
-    const std::string root = bench_folder();
+    const std::string& root = bench_folder();
     const long bytes = printed_bytes > 0 ? printed_bytes : long(f.price_files.size()) * 45000;
     for (auto _ : state) {
         long read = 0;

@@ -45,7 +45,6 @@ bool injected_failure() {
 int host_error_to_dos(int e) {
     switch (e) {
         case ENOENT:
-            return dos_error::not_found;
         case ENOTDIR:
             return dos_error::not_found;
         case EACCES:

@@ -8,7 +8,8 @@
 
 Evidence cscr_decode_evidence(int code) {
     Evidence e;
-    e.up = code / 100 * 0.01;
+    const int up_percent = code / 100;
+    e.up = up_percent * 0.01;
     e.down = code % 100 * 0.01;
     e.neutral = 1.0 - e.up - e.down;
     return e;
