@@ -24,7 +24,7 @@ constexpr DayNumber market = 4749;  // 1992-12-31
 constexpr int ticker_count = 12;
 
 std::vector<std::string> ticker_folder() {
-    const std::string root = bench_folder();
+    const std::string& root = bench_folder();
     std::ofstream(root + "/ZEQPARMS.IDX", std::ios::binary) << chart_settings_page(market);
     std::filesystem::create_directories(root + "/TICK");
     std::vector<std::string> symbols;
