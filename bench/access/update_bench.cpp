@@ -30,7 +30,7 @@ constexpr DayNumber market = 4749;  // 1992-12-31
 struct Folder {
     std::vector<std::string> symbols;
     Folder() {
-        const std::string root = bench_folder();
+        const std::string& root = bench_folder();
         pc_use_private_machine();
         pc_reset();
         std::ofstream(root + "/ZEQPARMS.IDX", std::ios::binary) << chart_settings_page(market);

@@ -102,7 +102,7 @@ void BM_Floor_ReadTenDaysWriteCells(benchmark::State& state) {
         state.ResumeTiming();
         cursor = cursor == last_cursor_day ? first_cursor_day : cursor + 1;
         const float* rows = reinterpret_cast<const float*>(&screen_rows);
-        const size_t series = sizeof screen_rows / sizeof(ScreenSeries);
+        const size_t series = sizeof screen_rows / sizeof(float) / screen_points;
         float sum = 0.0f;
         for (size_t s = 0; s < series; ++s) {
             for (int j = cursor - 9; j <= cursor; ++j) sum += rows[s * screen_points + j];

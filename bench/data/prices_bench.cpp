@@ -12,6 +12,7 @@
 #include "common/files/files.h"
 #include "data/prices/price_files.h"
 #include "data/prices/price_format.h"
+#include "platform/dos/files.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void BM_ReadPriceDays(benchmark::State& state) {
         tick_open_symbol(files[i], handles[i], 1);
     }
     size_t i = 0;
+    const long calls = dos_file_calls();
     for (auto _ : state) {
         const size_t f = i++ % list.size();
         double prices[4];
@@ -69,6 +71,8 @@ void BM_ReadPriceDays(benchmark::State& state) {
                                 prices, volume, extra);
         benchmark::DoNotOptimize(volume);
     }
+    state.counters["file_calls"] =
+        benchmark::Counter(double(dos_file_calls() - calls), benchmark::Counter::kAvgIterations);
     for (size_t f = 0; f < list.size(); ++f) tick_close_symbol(files[f], handles[f], 0, 0);
 }
 
@@ -82,11 +86,14 @@ void BM_Floor_ReadEachBlockOnce(benchmark::State& state) {
     }
     size_t i = 0;
     uint8_t block[512];
+    const long calls = dos_file_calls();
     for (auto _ : state) {
         const size_t f = i++ % list.size();
         for (int b = 0; b < blocks[f]; ++b) blk_read(handles[f], 3 + b, block);
         benchmark::DoNotOptimize(block[0]);
     }
+    state.counters["file_calls"] =
+        benchmark::Counter(double(dos_file_calls() - calls), benchmark::Counter::kAvgIterations);
     for (int h : handles) dos_close(h);
 }
 

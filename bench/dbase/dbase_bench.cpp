@@ -75,10 +75,13 @@ void BM_Seek(benchmark::State& state) {
     dbf_open("T.DBF");
     ndx_open("T.NDX");
     size_t i = 0;
+    const long calls = dos_file_calls();
     for (auto _ : state) {
         benchmark::DoNotOptimize(dbf_seek(f.keys[i]));
         if (++i == f.keys.size()) i = 0;
     }
+    state.counters["file_calls"] =
+        benchmark::Counter(double(dos_file_calls() - calls), benchmark::Counter::kAvgIterations);
     state.counters["levels"] = f.levels;
     dbf_end();
 }
@@ -93,6 +96,7 @@ void BM_Floor_PagesAndRecord(benchmark::State& state) {
     const int32_t pages = dos_file_length(index) / 512, records = static_cast<int32_t>(f.keys.size());
     uint8_t buffer[512];
     uint32_t random = 7;
+    const long calls = dos_file_calls();
     for (auto _ : state) {
         for (int level = 0; level < f.levels; ++level) {
             dos_seek(index, static_cast<int32_t>(1 + next_random(random) % (pages - 1)) * 512, SEEK_SET);
@@ -101,6 +105,8 @@ void BM_Floor_PagesAndRecord(benchmark::State& state) {
         dos_seek(table, 129 + static_cast<int32_t>(next_random(random) % records) * 26, SEEK_SET);
         benchmark::DoNotOptimize(dos_read(table, buffer, 26));
     }
+    state.counters["file_calls"] =
+        benchmark::Counter(double(dos_file_calls() - calls), benchmark::Counter::kAvgIterations);
     state.counters["levels"] = f.levels;
     dos_close(index);
     dos_close(table);

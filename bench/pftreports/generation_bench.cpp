@@ -29,7 +29,7 @@ constexpr int row_bytes = 120;  // a transaction row with its deletion flag
 
 // A folder of its own for each size: 100 accounts with n positions spread over them.
 std::string portfolio_folder(int n) {
-    const std::string folder = bench_folder() + "/P" + std::to_string(n);
+    std::string folder = bench_folder() + "/P" + std::to_string(n);
     std::filesystem::create_directories(folder + "/PFT");
     std::filesystem::create_directories(folder + "/RPT");
     if (chdir(folder.c_str()) != 0) std::abort();

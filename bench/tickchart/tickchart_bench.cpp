@@ -1,6 +1,7 @@
 // The chart of every active ticker (KRN_BENCH_TICKERS of them, 5,000 by default; the six panels of the default
 // control string, KRN_LPT1 a file), beside the floor of reading the same price files and writing as many bytes.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 struct Folder {
     std::vector<std::string> price_files;
     Folder() {
-        const std::string root = bench_folder();
+        const std::string& root = bench_folder();
         const DayNumber market = 4749;  // 1992-12-31
         std::ofstream(root + "/ZEQPARMS.IDX", std::ios::binary) << chart_settings_page(market);
         fs::create_directories(root + "/TICK");
@@ -64,7 +65,7 @@ long printed_bytes = 0;
 
 void BM_ChartAllActiveTickers(benchmark::State& state) {
     Folder& f = folder();
-    const std::string root = bench_folder();
+    const std::string& root = bench_folder();
     for (auto _ : state) {
         fs::remove(root + "/LPT1.PRN");
         // A machine of this process is not the program's: it boots its own.
@@ -83,12 +84,16 @@ void BM_ChartAllActiveTickers(benchmark::State& state) {
     }
     state.counters["tickers"] = double(f.price_files.size());
     state.counters["printed_MB"] = printed_bytes / 1e6;
+    // The largest of the programs this process has waited for: the shell and the chart program.
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
 }
 
 // The bare work of the job: every price file read whole, and as many bytes written as the charts printed.
 void BM_Floor_ReadPriceFilesWriteTheBytes(benchmark::State& state) {
     Folder& f = folder();
-    const std::string root = bench_folder();
+    const std::string& root = bench_folder();
     const long bytes = printed_bytes > 0 ? printed_bytes : long(f.price_files.size()) * 45000;
     for (auto _ : state) {
         long read = 0;

@@ -19,9 +19,7 @@ int pchart_split_title_words(std::string_view title, TitleWords& words) {
         }
         if (ch == '*') {
             add(' ');
-        } else if (ch == '~') {
-            length = 0;
-        } else if (ch == ' ' && length > 4) {
+        } else if (ch == '~' || (ch == ' ' && length > 4)) {
             length = 0;
         } else if (ch == ' ' && length == 0) {
             --word;  // a blank does not begin a word

@@ -4,6 +4,7 @@
 // expects it: children are only merged with a neighbour under the same parent, a removed first child hands its
 // lower bound to the next child, and an inner node left with one child borrows one from a neighbour.
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,31 @@ bool replace_separator(Deletion& d, int level, int i, const std::string& text) {
 
 bool fix_inner(Deletion& d, int level);
 
+// Merges the neighbours on pages `left` and `right` at `level`, between which key `separator` of their parent
+// stands, when the two fit in one node: the parent loses that key and is fixed in turn. Nothing when they do not
+// fit (two leaves: their keys and key bytes; inner nodes: with the separator brought down); else whether the tree
+// is sound.
+std::optional<bool> merge_neighbours(Deletion& d, int level, int left, int right, int separator) {
+    IsamNode* a = isam_page(d.io, left);
+    IsamNode* b = isam_page(d.io, right);
+    IsamNode* p = d.node(level - 1);
+    if (!a || !b || !p) return false;
+    Lists l;
+    if (node_kind(*a) == isam_node::leaf || node_kind(*b) == isam_node::leaf) {
+        const bool fits = node_kind(*a) == node_kind(*b) && node_end(*a) + node_end(*b) < isam_limit::key_end &&
+                          node_count(*a) + node_count(*b) <= isam_limit::max_keys;
+        if (!fits) return std::nullopt;
+        l = merged(*a, *b, "");
+    } else {
+        l = merged(*a, *b, node_key(*p, separator));
+        if (!l.fits()) return std::nullopt;
+    }
+    if (!isam_merge_nodes(d, left, right, l)) return false;
+    isam_node_remove(*p, separator, separator);
+    isam_touch(d.io, d.path.page[level - 1]);
+    return fix_inner(d, level - 1);
+}
+
 // An inner node with one child whose neighbour is too full to merge with: one child moves across.
 bool borrow_child(Deletion& d, int level) {
     const int page = d.path.page[level];
@@ -192,31 +218,10 @@ bool fix_inner(Deletion& d, int level) {
     IsamNode* p = d.node(level - 1);
     if (!p) return false;
     const int c = d.path.child[level - 1];
-    if (c + 1 <= node_count(*p)) {
-        const int right = node_pointer(*p, c + 1);
-        IsamNode* r = isam_page(d.io, right);
-        if (!r) return false;
-        const Lists l = merged(*x, *r, node_key(*p, c + 1));
-        if (l.fits()) {
-            if (!isam_merge_nodes(d, page, right, l)) return false;
-            isam_node_remove(*p, c + 1, c + 1);
-            isam_touch(d.io, d.path.page[level - 1]);
-            return fix_inner(d, level - 1);
-        }
-    }
-    const int first_p = first_child_at(d, level - 1);
-    if (c - 1 >= first_p) {
-        const int left = node_pointer(*p, c - 1);
-        IsamNode* s = isam_page(d.io, left);
-        if (!s) return false;
-        const Lists l = merged(*s, *x, node_key(*p, c));
-        if (l.fits()) {
-            if (!isam_merge_nodes(d, left, page, l)) return false;
-            isam_node_remove(*p, c, c);
-            isam_touch(d.io, d.path.page[level - 1]);
-            return fix_inner(d, level - 1);
-        }
-    }
+    if (c + 1 <= node_count(*p))
+        if (const auto done = merge_neighbours(d, level, page, node_pointer(*p, c + 1), c + 1)) return *done;
+    if (c - 1 >= first_child_at(d, level - 1))
+        if (const auto done = merge_neighbours(d, level, node_pointer(*p, c - 1), page, c)) return *done;
     return children >= 2 || borrow_child(d, level);
 }
 
@@ -237,6 +242,26 @@ bool lower_bound(Deletion& d, int page, const std::string& old_bound) {
     return false;
 }
 
+// Takes an emptied page out of the chain of its level, between `before` and `after`, and frees it. A leaf's left
+// neighbour also takes over its pointer to the next leaf.
+bool unlink_page(Deletion& d, int page, int before, int after, bool leaf) {
+    if (before != 0) {
+        IsamNode* b = isam_page(d.io, before);
+        if (!b) return false;
+        node_set_word(*b, isam_node::right, after);
+        if (leaf) node_set_pointer(*b, 0, after);
+        isam_touch(d.io, before);
+    }
+    if (after != 0) {
+        IsamNode* a = isam_page(d.io, after);
+        if (!a) return false;
+        node_set_word(*a, isam_node::left, before);
+        isam_touch(d.io, after);
+    }
+    isam_free_page(d.io, page);
+    return true;
+}
+
 // Takes child c out of the node at `level`, its page already gone. A node left with no child goes too; a removed
 // first child hands its lower bound to the next child.
 bool remove_child(Deletion& d, int level, int c) {
@@ -253,20 +278,7 @@ bool remove_child(Deletion& d, int level, int c) {
             isam_touch(d.io, page);
             return true;
         }
-        const int before = node_left(*x), after = node_right(*x);
-        if (before != 0) {
-            IsamNode* b = isam_page(d.io, before);
-            if (!b) return false;
-            node_set_word(*b, isam_node::right, after);
-            isam_touch(d.io, before);
-        }
-        if (after != 0) {
-            IsamNode* a = isam_page(d.io, after);
-            if (!a) return false;
-            node_set_word(*a, isam_node::left, before);
-            isam_touch(d.io, after);
-        }
-        isam_free_page(d.io, page);
+        if (!unlink_page(d, page, node_left(*x), node_right(*x), false)) return false;
         return remove_child(d, level - 1, d.path.child[level - 1]);
     }
     if (c == first) {
@@ -286,21 +298,7 @@ bool remove_empty_leaf(Deletion& d, int level) {
     const int page = d.path.page[level];
     IsamNode* leaf = d.node(level);
     if (!leaf) return false;
-    const int before = node_left(*leaf), after = node_right(*leaf);
-    if (before != 0) {
-        IsamNode* b = isam_page(d.io, before);
-        if (!b) return false;
-        node_set_word(*b, isam_node::right, after);
-        node_set_pointer(*b, 0, after);
-        isam_touch(d.io, before);
-    }
-    if (after != 0) {
-        IsamNode* a = isam_page(d.io, after);
-        if (!a) return false;
-        node_set_word(*a, isam_node::left, before);
-        isam_touch(d.io, after);
-    }
-    isam_free_page(d.io, page);
+    if (!unlink_page(d, page, node_left(*leaf), node_right(*leaf), true)) return false;
     return remove_child(d, level - 1, d.path.child[level - 1]);
 }
 
@@ -335,31 +333,10 @@ bool merge_leaf(Deletion& d, int level) {
     if (!leaf || !p) return false;
     if (node_end(*leaf) > isam_limit::half) return true;
     const int c = d.path.child[level - 1];
-    auto fits = [](const IsamNode& a, const IsamNode& b) {
-        return node_end(a) + node_end(b) < isam_limit::key_end && node_count(a) + node_count(b) <= isam_limit::max_keys;
-    };
-    if (c + 1 <= node_count(*p)) {
-        const int right = node_pointer(*p, c + 1);
-        IsamNode* r = isam_page(d.io, right);
-        if (!r) return false;
-        if (node_kind(*r) == isam_node::leaf && fits(*leaf, *r)) {
-            if (!isam_merge_nodes(d, page, right, merged(*leaf, *r, ""))) return false;
-            isam_node_remove(*p, c + 1, c + 1);
-            isam_touch(d.io, d.path.page[level - 1]);
-            return fix_inner(d, level - 1);
-        }
-    }
-    if (c - 1 >= first_child_at(d, level - 1)) {
-        const int left = node_pointer(*p, c - 1);
-        IsamNode* s = isam_page(d.io, left);
-        if (!s) return false;
-        if (node_kind(*s) == isam_node::leaf && fits(*s, *leaf)) {
-            if (!isam_merge_nodes(d, left, page, merged(*s, *leaf, ""))) return false;
-            isam_node_remove(*p, c, c);
-            isam_touch(d.io, d.path.page[level - 1]);
-            return fix_inner(d, level - 1);
-        }
-    }
+    if (c + 1 <= node_count(*p))
+        if (const auto done = merge_neighbours(d, level, page, node_pointer(*p, c + 1), c + 1)) return *done;
+    if (c - 1 >= first_child_at(d, level - 1))
+        if (const auto done = merge_neighbours(d, level, node_pointer(*p, c - 1), page, c)) return *done;
     return true;
 }
 

@@ -48,7 +48,7 @@ struct PenCycle {
     int saved_width;
 
     const GfxPen& pen() const {
-        const int n = pattern.pens[index];
+        const int n = static_cast<uint8_t>(pattern.pens[index]);
         static const GfxPen none{};
         return n > 0 && n < gfx_pen_count ? gfx_state.pens[n] : none;
     }
@@ -137,7 +137,8 @@ int gfx_fill_pattern(int x1, int y1, int x2, int y2, int border, int p) {
                 gfx_hatch_vertical(x1, y1, x2, y2, p);
                 break;
             default: {
-                const int n = pattern.pens[0];
+                // A pen number beyond the table, negative ones too, draws in colour 0.
+                const int n = static_cast<uint8_t>(pattern.pens[0]);
                 gfx_rectangle(x1, y1, x2, y2, n < gfx_pen_count ? gfx_state.pens[n].colour : 0, 1, -1);
             }
         }

@@ -83,8 +83,6 @@ DbFieldRef dbf_field_ref(std::string_view name);  // of the current table; negat
 std::string dbf_field_text(DbFieldRef field);     // full width, blank padded; blanks at the end of the table
 double dbf_field_double(DbFieldRef field);
 int16_t dbf_field_int(DbFieldRef field);
-std::string dbf_field_name(DbFieldRef field);
-char dbf_field_type(DbFieldRef field);
 int dbf_field_width(DbFieldRef field);
 
 // Replacing a field changes the current record; a number too wide for its field is stored as asterisks.

@@ -80,16 +80,6 @@ int16_t dbf_field_int(DbFieldRef ref) {
     return static_cast<int16_t>(v);
 }
 
-std::string dbf_field_name(DbFieldRef ref) {
-    const Resolved r = resolve(ref);
-    return r.field ? r.field->name : std::string();
-}
-
-char dbf_field_type(DbFieldRef ref) {
-    const Resolved r = resolve(ref);
-    return r.field ? r.field->type : 0;
-}
-
 int dbf_field_width(DbFieldRef ref) {
     const Resolved r = resolve(ref);
     return r.field ? r.field->width : 0;

@@ -45,7 +45,6 @@ bool injected_failure() {
 int host_error_to_dos(int e) {
     switch (e) {
         case ENOENT:
-            return dos_error::not_found;
         case ENOTDIR:
             return dos_error::not_found;
         case EACCES:
@@ -209,14 +208,6 @@ int dos_delete(std::string_view path) {
     }
     if (errno == ENOTDIR) return dos_error::path_not_found;
     return dos_error::access_denied;
-}
-
-int dos_rename(std::string_view from, std::string_view to) {
-    if (injected_failure()) return dos_errno;
-    const std::string a = dos_host_path(from), b = dos_host_path(to);
-    if (a.empty() || b.empty()) return dos_error::not_found;
-    if (regular_file_exists(b)) return dos_error::access_denied;  // DOS does not rename over a file
-    return rename(a.c_str(), b.c_str()) == 0 ? 0 : (errno == ENOENT ? dos_error::not_found : dos_error::access_denied);
 }
 
 int dos_replace_file(std::string_view from, std::string_view to) {
@@ -449,24 +440,12 @@ int dos_fseek(DosStream* s, long offset, int whence) {
     return 0;
 }
 
-long dos_ftell(DosStream* s) {
-    if (!s) return -1;
-    const off_t pos = lseek(s->handle, 0, SEEK_CUR);
-    return pos < 0 ? -1 : static_cast<long>(pos - static_cast<off_t>(s->in.size() - s->in_pos));
-}
-
 void dos_rewind(DosStream* s) {
     dos_fseek(s, 0, SEEK_SET);
     if (s) s->error = false;
 }
-int dos_fflush(DosStream* s) {
-    return s ? 0 : EOF;
-}
 int dos_ferror(DosStream* s) {
     return s && s->error ? 1 : 0;
-}
-int dos_feof(DosStream* s) {
-    return s && s->eof ? 1 : 0;
 }
 void dos_clearerr(DosStream* s) {
     if (s) s->error = s->eof = false;

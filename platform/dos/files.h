@@ -32,8 +32,7 @@ int dos_read(int handle, void* buffer, int count);         // bytes read, 0 at t
 int dos_write(int handle, const void* buffer, int count);  // bytes written; fewer when the disk is full
 int32_t dos_seek(int handle, int32_t offset, int whence);  // new position, or -1
 int32_t dos_file_length(int handle);
-int dos_delete(std::string_view path);                       // 0 or the DOS error number
-int dos_rename(std::string_view from, std::string_view to);  // 0 or the DOS error number
+int dos_delete(std::string_view path);  // 0 or the DOS error number
 // Gives a file the name of another in one step, so that the other is replaced whole or not at all.
 int dos_replace_file(std::string_view from, std::string_view to);  // 0 or the DOS error number
 bool dos_file_exists(std::string_view path);
@@ -53,11 +52,8 @@ char* dos_fgets(char* buffer, int size, DosStream* stream);  // a line with its 
 int dos_fgetc(DosStream* stream);
 int dos_fprintf(DosStream* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int dos_fseek(DosStream* stream, long offset, int whence);
-long dos_ftell(DosStream* stream);
 void dos_rewind(DosStream* stream);
-int dos_fflush(DosStream* stream);
 int dos_ferror(DosStream* stream);
-int dos_feof(DosStream* stream);
 void dos_clearerr(DosStream* stream);
 int dos_fileno(DosStream* stream);
 DosStream* dos_tmpfile();

@@ -62,7 +62,7 @@ const FolderNames* settled_folder(const std::string& folder) {
 
 // The entry of the folder that matches the part whatever its case (comparing 8.3 forms), or the upper-case part.
 std::string find_part(const std::string& folder, const std::string& part) {
-    const std::string want = upper(part);
+    std::string want = upper(part);
     if (const FolderNames* names = settled_folder(folder.empty() ? "." : folder)) {
         const auto it = names->by_dos_name.find(want);
         if (it == names->by_dos_name.end()) return want;
@@ -89,7 +89,7 @@ std::string find_part(const std::string& folder, const std::string& part) {
 
 std::string dos_root() {
     // Computed on each call: tests move between folders, programs never do.
-    const std::string root = [] {
+    std::string root = [] {
         if (const char* r = std::getenv("KRN_ROOT"); r && *r) {
             std::string s = r;
             while (s.size() > 1 && s.back() == '/') s.pop_back();

@@ -106,12 +106,6 @@ bool pc_wait_key_ms(int64_t milliseconds) {
     return pc_peek_key().has_value();
 }
 
-void pc_flush_keys() {
-    Machine& m = pc_machine();
-    PcLock lock;
-    m.key_head = m.key_tail;
-}
-
 std::optional<KeyEvent> pc_key_from_name(std::string_view name) {
     struct Named {
         const char* name;

@@ -30,8 +30,5 @@ bool pc_has_input_source();
 // The key word that typing this character gives.
 KeyEvent pc_key_from_char(char ch);
 
-// Drops every waiting key.
-void pc_flush_keys();
-
 // The key word of a key name of the key scripts (`Enter`, `Ctrl-Left`, `F1`, a letter...), or nothing.
 std::optional<KeyEvent> pc_key_from_name(std::string_view name);

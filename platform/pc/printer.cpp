@@ -1,4 +1,5 @@
-// LPT1: the bytes a program prints, kept until the program ends and then delivered as a printout.
+// LPT1: the bytes a program prints, kept until the program ends and then delivered as a printout; with KRN_LPT1
+// they go to its file a megabyte at a time, so a long run holds no more than that.
 #include "platform/pc/printer.h"
 
 #include <sys/stat.h>
@@ -30,10 +31,16 @@ struct PrinterState {
     std::string target;
     // Once LPT1 was found ready it stays ready until a test switches it: a chart sends megabytes byte by byte.
     bool known_ready = false;
+    // A chunk that could not be appended stops the chunks: all that is pending is then reported at the end.
+    bool append_failed = false;
 };
 
+constexpr size_t append_chunk = 1 << 20;
+
+PrinterState g_printer;
+
 PrinterState& state() {
-    static PrinterState s;
+    PrinterState& s = g_printer;
     if (!s.registered) {
         s.registered = true;
         pc_at_exit([] { pc_printer_deliver(); });
@@ -56,6 +63,20 @@ bool lpt1_target_ok() {
     std::fclose(f);
     s.target_opened = true;
     return true;
+}
+
+bool append_to_target(PrinterState& s) {
+    std::ofstream out(s.target, std::ios::binary | std::ios::app);
+    out.write(reinterpret_cast<const char*>(s.bytes.data()), static_cast<std::streamsize>(s.bytes.size()));
+    out.close();
+    if (!out) return false;
+    s.bytes.clear();
+    return true;
+}
+
+inline void keep(PrinterState& s, uint8_t byte) {
+    s.bytes.push_back(byte);
+    if (s.bytes.size() >= append_chunk && s.has_target && !s.append_failed) s.append_failed = !append_to_target(s);
 }
 
 uint8_t ready_status() {
@@ -115,14 +136,15 @@ uint8_t pc_printer_status(int port) {
 }
 
 uint8_t pc_printer_send(int port, uint8_t byte) {
-    PrinterState& s = state();
-    if (port == 0 && s.known_ready) {
-        s.bytes.push_back(byte);
+    // The path of every byte once the printer was found ready, which also means the state was set up.
+    if (port == 0 && g_printer.known_ready) {
+        keep(g_printer, byte);
         return ready_status();
     }
+    PrinterState& s = state();
     const uint8_t status = pc_printer_status(port);
     if (port == 0 && status == ready_status()) {
-        s.bytes.push_back(byte);
+        keep(s, byte);
         s.known_ready = true;
     }
     return status;
@@ -139,6 +161,7 @@ void pc_printer_clear() {
     state().bytes.clear();
     state().target_known = false;
     state().target_opened = false;
+    state().append_failed = false;
 }
 void pc_printer_set_ready(bool ready) {
     state().forced_off = !ready;
@@ -150,9 +173,8 @@ std::string pc_printer_deliver() {
     if (s.bytes.empty()) return {};
     std::string written;
     if (const char* target = std::getenv("KRN_LPT1")) {
-        std::ofstream out(target, std::ios::binary | std::ios::app);
-        out.write(reinterpret_cast<const char*>(s.bytes.data()), static_cast<std::streamsize>(s.bytes.size()));
-        if (out) written = target;
+        s.target = target;
+        if (append_to_target(s)) written = target;
     } else {
         const auto path = next_printout();
         std::ofstream out(path, std::ios::binary);

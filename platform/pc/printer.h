@@ -1,5 +1,6 @@
 // The parallel printer ports. LPT1 collects the bytes a program prints; at the end of the program they are kept as
-// printouts/NNNN.prn in the data folder and turned into a PDF, or appended to KRN_LPT1 when that is set.
+// printouts/NNNN.prn in the data folder and turned into a PDF, or appended to KRN_LPT1 when that is set (a
+// megabyte at a time while the program runs).
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,8 @@ uint8_t pc_printer_status(int port);
 uint8_t pc_printer_send(int port, uint8_t byte);
 uint8_t pc_printer_init(int port);
 
-// The bytes sent to LPT1 by this program and not yet delivered (tests read them).
+// The bytes sent to LPT1 by this program and not yet delivered (tests read them; with KRN_LPT1 set, at most the
+// last megabyte).
 const std::vector<uint8_t>& pc_printer_bytes();
 void pc_printer_clear();
 

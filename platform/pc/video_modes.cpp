@@ -31,7 +31,6 @@ int pc_text_char_height() {
         case Adapter::cga:
             return 8;
         case Adapter::ega:
-            return 14;
         case Adapter::hercules:
             return 14;
         default:

@@ -50,7 +50,7 @@ TEST(DbaseDamage, TableThatIsNoTableOrIsCutShortIsRefusedWithItsCode) {
 
 // Each damaged index opens or walks to a refusal, never to a crash or an endless walk.
 TEST(DbaseDamage, DamagedIndexGivesItsCodeAndNoHang) {
-    const auto index = [](uint32_t root, std::vector<std::pair<uint32_t, std::vector<HandEntry>>> pages) {
+    const auto index = [](uint32_t root, const std::vector<std::pair<uint32_t, std::vector<HandEntry>>>& pages) {
         return hand_index(root, 5, 0, "OWNER", pages);
     };
     const std::vector<HandEntry> leaf = {{0, 4, "ABC  "}, {0, 2, "ABD  "}};

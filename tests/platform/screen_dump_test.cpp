@@ -81,7 +81,7 @@ TEST(GraphicsText, BiosTextInAGraphicsModeReadsBack) {
     pc_bios_interrupt(0x10, r);
     for (char c : std::string("PRICE")) {
         r = IntRegs{};
-        r.ah = 0x0E, r.al = c, r.bl = 14;
+        r.ah = 0x0E, r.al = static_cast<uint8_t>(c), r.bl = 14;
         pc_bios_interrupt(0x10, r);
     }
     EXPECT_EQ(pc_graphics_text_row(3), std::string(5, ' ') + "PRICE" + std::string(70, ' '));

@@ -130,7 +130,7 @@ bool option_in(const SampleWorld& world, const std::string& underlying, bool cal
 }
 
 // A combined position of two tranches; its stops are bands of the combined value, held in the summary.
-SamplePosition combined_of(SamplePosition a, SamplePosition b, char stop_type) {
+SamplePosition combined_of(const SamplePosition& a, const SamplePosition& b, char stop_type) {
     SamplePosition p;
     p.kind = 'P';
     p.stop_type = stop_type;

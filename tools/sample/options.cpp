@@ -83,12 +83,13 @@ SampleOptionFile option_file(const SampleWorld& world, const SampleTicker& t, co
         const int month = (m + k) % 12 + 1;
         const int year = y + (m + k) / 12;
         const DayNumber expiry = expiry_of(month, year);
-        for (int s = 0; s < strikes; ++s)
+        for (int s = 0; s < strikes; ++s) {
+            const int from_middle = s - strikes / 2;
             for (bool call : {true, false}) {
                 SampleOptionSeries series;
                 series.month = month;
                 series.call = call;
-                series.strike = std::max(step, middle + (s - strikes / 2) * step);
+                series.strike = std::max(step, middle + from_middle * step);
                 series.symbol = root + static_cast<char>((call ? 'A' : 'M') + month - 1) + static_cast<char>('A' + s);
                 int32_t interest_open = 200 + random.below(4000);
                 for (int i = file.first_day; i <= last; ++i) {
@@ -108,6 +109,7 @@ SampleOptionFile option_file(const SampleWorld& world, const SampleTicker& t, co
                 }
                 file.series.push_back(series);
             }
+        }
     }
     return file;
 }

@@ -144,6 +144,31 @@ std::string score_weight(double v) {
     return whole("%4d ", static_cast<int>(std::lround(std::clamp(v, -99.0, 99.0))));
 }
 
+struct TotalScores {
+    double ts, dts;
+};
+
+// The five scores with their weights, the total and daily total scores and the star, into the current record:
+// the ticker and the group tables have the same fields for them.
+TotalScores put_scores(const Figures& f) {
+    const double ts = std::clamp(f.change_st * 3, -99.0, 99.0),
+                 dts = std::clamp(f.change_st - f.change_lt / 10, -99.0, 99.0);
+    put("RSR", f.change_lt);
+    put("WT_RSR", score_weight(f.change_lt / 5));
+    put("MAC", f.ma_gap[0]);
+    put("WT_MAC", score_weight(f.ma_gap[0] * 5));
+    put("DMI", f.rsi - 50.0);
+    put("WT_DMI", score_weight(f.rsi - 50.0));
+    put("PVI", f.accumulation);
+    put("WT_PVI", score_weight(f.accumulation));
+    put("VA", f.accumulation / 2);
+    put("WT_VA", score_weight(f.accumulation / 2));
+    put("TS", ts);
+    put("DTS", dts);
+    put("STAR", std::string(1, ts > 50 ? '*' : ' '));
+    return {ts, dts};
+}
+
 int write_ticker_tables(const SampleWorld& world, char variant, int step) {
     const std::string folder = std::string("REPORT/") + variant;
     std::vector<DbFieldSpec> fields = report_fields();
@@ -208,21 +233,7 @@ int write_ticker_tables(const SampleWorld& world, char variant, int step) {
             put("S_CPRICE", fixed("%8.2f", f.close));
             put("S_GAIN", whole("%3d%%", then > 0 ? static_cast<int>((f.close / then - 1) * 100) : 0));
         }
-        const double ts = std::clamp(f.change_st * 3, -99.0, 99.0),
-                     dts = std::clamp(f.change_st - f.change_lt / 10, -99.0, 99.0);
-        put("RSR", f.change_lt);
-        put("WT_RSR", score_weight(f.change_lt / 5));
-        put("MAC", f.ma_gap[0]);
-        put("WT_MAC", score_weight(f.ma_gap[0] * 5));
-        put("DMI", f.rsi - 50.0);
-        put("WT_DMI", score_weight(f.rsi - 50.0));
-        put("PVI", f.accumulation);
-        put("WT_PVI", score_weight(f.accumulation));
-        put("VA", f.accumulation / 2);
-        put("WT_VA", score_weight(f.accumulation / 2));
-        put("TS", ts);
-        put("DTS", dts);
-        put("STAR", std::string(1, ts > 50 ? '*' : ' '));
+        put_scores(f);
         put("MV_ST", std::string(1, crossings[0][i] ? 'X' : ' '));
         put("MV_IT", std::string(1, crossings[1][i] ? 'X' : ' '));
         put("MV_LT", std::string(1, crossings[2][i] ? 'X' : ' '));
@@ -279,25 +290,11 @@ int write_group_tables(const SampleWorld& world) {
     for (size_t i = 0; i < world.groups.size(); ++i) {
         const SampleGroup& g = world.groups[i];
         const Figures f = figures_of(g.bars, 1);
-        const double ts = std::clamp(f.change_st * 3, -99.0, 99.0),
-                     dts = std::clamp(f.change_st - f.change_lt / 10, -99.0, 99.0);
         dbf_append_blank();
         put("TICKER", g.symbol);
         put("NAME", g.name);
         put("TYPE", std::string(1, g.type));
-        put("RSR", f.change_lt);
-        put("WT_RSR", score_weight(f.change_lt / 5));
-        put("MAC", f.ma_gap[0]);
-        put("WT_MAC", score_weight(f.ma_gap[0] * 5));
-        put("DMI", f.rsi - 50.0);
-        put("WT_DMI", score_weight(f.rsi - 50.0));
-        put("PVI", f.accumulation);
-        put("WT_PVI", score_weight(f.accumulation));
-        put("VA", f.accumulation / 2);
-        put("WT_VA", score_weight(f.accumulation / 2));
-        put("TS", ts);
-        put("DTS", dts);
-        put("STAR", std::string(1, ts > 50 ? '*' : ' '));
+        const auto [ts, dts] = put_scores(f);
         put("BKOUT", std::string(1, f.breakout || i % 3 == 0 ? 'X' : ' '));
         put("TS_RANK", fixed("%07.2f", 5000 - ts));
         (ts >= 0 ? ts_up : ts_down)++;

@@ -8,7 +8,8 @@
 
 Evidence cscr_decode_evidence(int code) {
     Evidence e;
-    e.up = code / 100 * 0.01;
+    const int up_percent = code / 100;
+    e.up = up_percent * 0.01;
     e.down = code % 100 * 0.01;
     e.neutral = 1.0 - e.up - e.down;
     return e;
@@ -68,6 +69,13 @@ Ratings cscr_combine_slots(std::span<const int16_t> codes) {
 void cscr_finish_pages(std::span<int16_t> pages, int16_t nothing_fired_page) {
     if (pages.empty()) return;
     if (std::all_of(pages.begin(), pages.end(), [](int16_t p) { return p == 0; })) pages[0] = nothing_fired_page;
+}
+
+Ratings cscr_rate_slots(std::span<const int16_t> codes, std::span<const int16_t> fired_pages, std::span<int16_t> pages,
+                        int16_t nothing_fired_page) {
+    std::copy(fired_pages.begin(), fired_pages.end(), pages.begin());
+    cscr_finish_pages(pages, nothing_fired_page);
+    return cscr_combine_slots(codes);
 }
 
 // Worked in float, as the ratings are: so a rating of 0.8950 shows as 90.

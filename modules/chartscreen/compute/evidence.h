@@ -27,6 +27,9 @@ int cscr_order_slots(std::span<const int16_t> codes, std::span<int> order);
 // What a rule engine leaves for one day: an evidence code and a text page a slot (0 where nothing fired). When no
 // rule fired, page 0 becomes the page that says so.
 void cscr_finish_pages(std::span<int16_t> pages, int16_t nothing_fired_page);
+// Both of those for one day of a rule engine: the ratings of its codes, and its pages finished into `pages`.
+Ratings cscr_rate_slots(std::span<const int16_t> codes, std::span<const int16_t> fired_pages, std::span<int16_t> pages,
+                        int16_t nothing_fired_page);
 
 // A rating as the screen shows it, a whole percentage; days at 90 or above are the strong days.
 int cscr_rating_percent(float rating);

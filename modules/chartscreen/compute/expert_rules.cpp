@@ -184,9 +184,8 @@ void cscr_run_rules(int cursor, float& up, float& neutral, float& down, int16_t 
     const RuleDay day{screen_first_bar + cursor, cursor, chart_series, screen_indicators.esa, screen_indicators.rules};
     const bool drawn = cursor >= first_cursor_day && cursor <= last_cursor_day;
     const RuleOutcome outcome = drawn ? cscr_evaluate_rules(day) : RuleOutcome{};
-    const Ratings r = cscr_combine_slots(outcome.code);
-    std::copy_n(outcome.page, expert_rule_slots, pages);
-    cscr_finish_pages(std::span<int16_t>(pages, expert_rule_slots), no_rule_page);
+    const Ratings r =
+        cscr_rate_slots(outcome.code, outcome.page, std::span<int16_t>(pages, expert_rule_slots), no_rule_page);
     up = r.up;
     neutral = r.neutral;
     down = r.down;

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string fitted(std::string text, int width) {
+std::string fitted(const std::string& text, int width) {
     if (static_cast<int>(text.size()) > width) return std::string(width, '*');
     return std::string(width - text.size(), ' ') + text;
 }

@@ -259,7 +259,7 @@ int last_line(const ReportRun& run) {
 }
 
 std::string column_text(const ReportRun& run, const ReportColumn& c, int s) {
-    const std::string text =
+    std::string text =
         c.format == ColumnFormat::rating ? text_of(run, section_of(run, s).rating_field) : text_of(run, c.field);
     switch (c.format) {
         case ColumnFormat::first_char:
@@ -276,7 +276,7 @@ std::string column_text(const ReportRun& run, const ReportColumn& c, int s) {
             return text + (v > 97 ? " **" : v > c.limit ? " *" : "");
         }
         case ColumnFormat::month_day: {
-            const std::string date = rpt_date_text(text);
+            std::string date = rpt_date_text(text);
             if (date.size() < 6) return date;
             const char* order = date_order.text;
             if (order[0] == 'Y') return date.substr(3);
@@ -476,16 +476,12 @@ bool rpt_table_previous(ReportRun& run, bool to_last_line, bool across_sections)
 }
 
 bool rpt_table_first(ReportRun& run) {
-    if (current(run).number > 1) {
-        while (current(run).number > 1 && previous_in_section(run)) {
-        }
-    } else if (!(rpt_sectioned(run) && previous_section(run))) {
+    if (current(run).number <= 1 && !(rpt_sectioned(run) && previous_section(run))) {
         if (run.cursor == 0) return false;
         run.cursor = 0;
         return true;
-    } else {
-        while (current(run).number > 1 && previous_in_section(run)) {
-        }
+    }
+    while (current(run).number > 1 && previous_in_section(run)) {
     }
     rpt_table_read_lines(run);
     run.cursor = 0;

@@ -313,9 +313,8 @@ void mkt_rules(int d, float& up, float& neutral, float& down, int16_t pages[mark
                             mkt_esa_direction(d, mkt_rule_series)};
         outcome = mkt_evaluate_rules(day);
     }
-    const Ratings r = cscr_combine_slots(outcome.code);
-    std::copy_n(outcome.page, market_rule_slots, pages);
-    cscr_finish_pages(std::span<int16_t>(pages, market_rule_slots), no_market_rule_page);
+    const Ratings r =
+        cscr_rate_slots(outcome.code, outcome.page, std::span<int16_t>(pages, market_rule_slots), no_market_rule_page);
     up = r.up;
     neutral = r.neutral;
     down = r.down;

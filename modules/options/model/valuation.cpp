@@ -90,12 +90,11 @@ double opt_american_put(double K, double T, double S, double D, double sigma, do
     if (too_small(T, S)) return 0;
     if (unusable(K, sigma)) return fallback(false, K, S, NAN, delta, gamma);
     const Common c = common_terms(K, T, S, D, sigma, r);
-    const double pe = K * c.er * opt_cumulative_normal(-c.d2) - S * c.eb * opt_cumulative_normal(-c.d1);
-    double dl = -c.eb * opt_cumulative_normal(-c.d1);
-    double gm = c.eb * opt_normal_density(c.d1) / (S * c.sd);
-    *theta =
-        (S * c.eb * (c.b * opt_cumulative_normal(-c.d1) - sigma * opt_normal_density(c.d1) / (2 * c.sqrtT)) + r * pe) *
-        one_365th;
+    const double n_d1 = opt_cumulative_normal(-c.d1), density_d1 = opt_normal_density(c.d1);
+    const double pe = K * c.er * opt_cumulative_normal(-c.d2) - S * c.eb * n_d1;
+    double dl = -c.eb * n_d1;
+    double gm = c.eb * density_d1 / (S * c.sd);
+    *theta = (S * c.eb * (c.b * n_d1 - sigma * density_d1 / (2 * c.sqrtT)) + r * pe) * one_365th;
     if (!std::isfinite(*theta)) *theta = 0;
 
     const double M = 2 * r / (sigma * sigma);
@@ -143,13 +142,12 @@ double opt_american_call(double K, double T, double S, double D, double sigma, d
     if (too_small(T, S)) return 0;
     if (unusable(K, sigma)) return fallback(true, K, S, NAN, delta, gamma);
     const Common c = common_terms(K, T, S, D, sigma, r);
-    double ce = S * c.eb * opt_cumulative_normal(c.d1) - K * c.er * opt_cumulative_normal(c.d2);
+    const double n_d1 = opt_cumulative_normal(c.d1), density_d1 = opt_normal_density(c.d1);
+    double ce = S * c.eb * n_d1 - K * c.er * opt_cumulative_normal(c.d2);
     if (ce < 0.0001) ce = 0;
-    const double dl = c.eb * opt_cumulative_normal(c.d1);
-    const double gm = c.eb * opt_normal_density(c.d1) / (S * c.sd);
-    *theta =
-        -(S * c.eb * (sigma * opt_normal_density(c.d1) / (2 * c.sqrtT) + c.b * opt_cumulative_normal(c.d1)) - r * ce) *
-        one_365th;
+    const double dl = c.eb * n_d1;
+    const double gm = c.eb * density_d1 / (S * c.sd);
+    *theta = -(S * c.eb * (sigma * density_d1 / (2 * c.sqrtT) + c.b * n_d1) - r * ce) * one_365th;
     if (!std::isfinite(*theta)) *theta = 0;
     *delta = delta_percent(dl), *gamma = gm * 100;
     if (c.b >= r) {

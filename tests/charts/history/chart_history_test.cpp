@@ -41,8 +41,8 @@ std::vector<DayNumber> trading_days_back(DayNumber from, int n) {
 
 // A price as the file holds it: whole units and hundredths.
 float stored(double price) {
-    const long cents = std::lround(price * 100);
-    return float(cents / 100 + (cents % 100) * 0.01);
+    const long cents = std::lround(price * 100), whole = cents / 100;
+    return float(whole + (cents % 100) * 0.01);
 }
 
 }  // namespace

@@ -110,6 +110,8 @@ TEST(MonthLabels, LineEndsByPrinter) {
         const std::string s = m.printed();
         ASSERT_GE(s.size(), c.tail.size());
         EXPECT_EQ(s.substr(s.size() - c.tail.size()), c.tail) << c.printer;
-        if (std::string(c.printer) == "HPL") EXPECT_EQ(s.substr(0, 2), "\x1b=");
+        if (std::string(c.printer) == "HPL") {
+            EXPECT_EQ(s.substr(0, 2), "\x1b=");
+        }
     }
 }

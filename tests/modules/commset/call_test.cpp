@@ -18,7 +18,7 @@ namespace {
 Record with_logins() {
     Record r = Record::defaults();
     r.put(304, "DJPASS").put(314, "USER01").put(320, "PASS02").put(326, "CC").put(328, "ACC01").put(333, "U001");
-    r.put(337, "WPASS678").put(345, "IDACC1").put(351, "IDPAS1").put(357, "0\0");
+    r.put(337, "WPASS678").put(345, "IDACC1").put(351, "IDPAS1").put(357, std::string("0\0", 2));
     for (int phone : {100, 134, 168, 202}) r.put(phone, "555-" + std::to_string(phone));
     return r;
 }

@@ -114,7 +114,9 @@ TEST(MarketChart, EveryTypePrintsItsTitleAndLegendOnFivePages) {
         const size_t found = s.find("     " + std::string(titles[t - 1]) + "\r\n", at);
         ASSERT_NE(found, std::string::npos) << t << " " << titles[t - 1];
         at = found;
-        if (t % 6 == 1) EXPECT_LT(s.rfind("page " + std::to_string(t / 6 + 1) + "\r\n", found), found) << t;
+        if (t % 6 == 1) {
+            EXPECT_LT(s.rfind("page " + std::to_string(t / 6 + 1) + "\r\n", found), found) << t;
+        }
     }
     EXPECT_EQ(count_of(s, header), 5);
     EXPECT_EQ(count_of(s, "\f"), 5);
@@ -277,7 +279,9 @@ TEST(MarketChart, TheVolumeBarsRunFromBar200AndAnAverageOnTheTopRowIsDrawnThere)
             const int x = 2 * i - 395;
             EXPECT_EQ(uint8_t(bands[18][x]), 0x80) << i;
             for (int r = 1; r < 11; ++r) EXPECT_EQ(uint8_t(bands[18 + r][x]), 0xFF) << i << " " << r;
-            if (x - 1 > 3) EXPECT_EQ(uint8_t(bands[18 + 5][x - 1]), 0) << i;
+            if (x - 1 > 3) {
+                EXPECT_EQ(uint8_t(bands[18 + 5][x - 1]), 0) << i;
+            }
         }
     }
     // The Dow Jones starts 100 trading days before the newest bar, the market data years earlier: the volume of
@@ -439,8 +443,12 @@ TEST(MarketChart, EachPrinterGetsItsHeaderTitlesAndBands) {
             EXPECT_EQ(count_of(s, "(12,25,9 Days)"), 1) << p;
             const size_t legend = s.find("(12,25,9 Days)");
             EXPECT_EQ(count_of(s, "\x1b&l6D"), p == "HPL" ? 2 : 0) << p << ": the page set-up, then the page's legends";
-            if (p == "HPL") EXPECT_GT(legend, s.rfind(c.band)) << "after the page's last raster line";
-            if (p == "HPD") EXPECT_LT(legend, s.rfind(c.band)) << "among the panel's raster lines";
+            if (p == "HPL") {
+                EXPECT_GT(legend, s.rfind(c.band)) << "after the page's last raster line";
+            }
+            if (p == "HPD") {
+                EXPECT_LT(legend, s.rfind(c.band)) << "among the panel's raster lines";
+            }
         }
         EXPECT_EQ(count_of(s, c.band), c.price_bands + c.panel_bands) << p;
         EXPECT_EQ(count_of(s, "\f"), 1) << p;

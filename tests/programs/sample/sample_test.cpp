@@ -218,7 +218,8 @@ TEST(Sample, GroupsSectorsAndPortfolioGroupsNameMembersThatHavePriceFiles) {
         tick_close_symbol(file, handle, settings.market_date, 0);
         // Each member slot of eight characters names a ticker or, for a sector, a group on file.
         for (size_t at = 0; at < members.size(); at += group_list_field::member_width) {
-            const std::string member = members.substr(at, group_list_field::member_width).c_str();
+            const std::string field = members.substr(at, group_list_field::member_width);
+            const std::string member = field.substr(0, field.find('\0'));
             int h;
             SymbolFile m = open_symbol(member, h);
             EXPECT_EQ(m.kind, type == 'S' ? symbol_kind::group : symbol_kind::ticker) << g.key << " " << member;
@@ -349,7 +350,9 @@ TEST(Sample, AccountsHoldLongShortCombinedAndOptionPositionsValuedOnTheMarketDat
             if (k[4] != ' ' && k[4] != '*') {
                 ++tranches;
                 // The reports know a combination's summary by its issue letter X.
-                if (k[4] == 'U') EXPECT_EQ(r[issue], 'X') << a.key << k;
+                if (k[4] == 'U') {
+                    EXPECT_EQ(r[issue], 'X') << a.key << k;
+                }
                 continue;
             }
             kinds.insert(r[kind]);

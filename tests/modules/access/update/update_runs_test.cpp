@@ -71,7 +71,7 @@ struct SampleRuns : ::testing::Test {
         dos_close(h);
     }
     std::string take_file() {
-        const std::string bytes = read_file();
+        std::string bytes = read_file();
         dos_delete(access_path());
         return bytes;
     }
@@ -211,7 +211,9 @@ TEST_F(SampleRuns, TheCommandRefusesABadDateAndRunsToTheMarketDate) {
     EXPECT_EQ(header_word(resumed, 2), market);
     EXPECT_EQ(stocks_of(record_of(resumed, last)), 0);
     for (DayNumber day = static_cast<DayNumber>(last + 1); day <= market; ++day)
-        if (cal_weekday(day) <= 4) EXPECT_GT(stocks_of(record_of(resumed, day)), 0) << day;
+        if (cal_weekday(day) <= 4) {
+            EXPECT_GT(stocks_of(record_of(resumed, day)), 0) << day;
+        }
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ TEST_F(SampleReportTest, EveryReportAndSectionHasLines) {
             lines[static_cast<size_t>(run.pages[run.current].section)] += static_cast<int>(run.lines.size());
         }
         for (size_t s = 0; s < lines.size(); ++s) EXPECT_GT(lines[s], 0) << run.desc->name << " section " << s;
-        if (index == 4 || index == 11) EXPECT_GT(pages, 1) << run.desc->name;
+        if (index == 4 || index == 11) {
+            EXPECT_GT(pages, 1) << run.desc->name;
+        }
         rpt_table_close(run);
     }
 }
@@ -71,7 +73,9 @@ TEST_F(SampleReportTest, PicturesOfReportsOnBothScreens) {
             if (run.summary) rpt_draw_titles(run);
             rpt_draw_page(run);
             // Hercules columns are 8.5 pixels wide, off the grid of the text reader.
-            if (kind != 0) EXPECT_FALSE(trimmed(line_text(run.desc->first_line)).empty()) << s.name;
+            if (kind != 0) {
+                EXPECT_FALSE(trimmed(line_text(run.desc->first_line)).empty()) << s.name;
+            }
             save_png(std::string(s.name) + (kind == 2 ? "_ega.png" : kind == 1 ? "_cga.png" : "_hercules.png"));
             rpt_table_close(run);
         }

@@ -1,0 +1,51 @@
+#include "platform/pc/printer.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/harness.h"
+
+namespace {
+
+// A run longer than a megabyte of a repeating pattern, so that a lost, doubled or reordered chunk shows.
+std::string pattern(size_t n) {
+    std::string s(n, 0);
+    for (size_t i = 0; i < n; ++i) s[i] = static_cast<char>('A' + (i * 7 + i / 251) % 26);
+    return s;
+}
+
+}  // namespace
+
+TEST(Printer, AKrnLpt1FileTakesALongRunWhileItIsPrintedAndWholeAtTheEnd) {
+    TempFolder folder;
+    TestMachine machine;
+    setenv("KRN_LPT1", (folder.path() + "/LPT1.PRN").c_str(), 1);
+    folder.write("LPT1.PRN", std::string("before|"));
+    const std::string sent = pattern((1 << 20) * 2 + 12345);
+    for (char c : sent) ASSERT_EQ(pc_printer_send(0, static_cast<uint8_t>(c)), 0x90);
+    // Two whole megabytes are on file already; what is held back is less than one.
+    EXPECT_EQ(folder.read("LPT1.PRN").size(), 7u + 2 * (1u << 20));
+    EXPECT_EQ(pc_printer_bytes().size(), 12345u);
+    EXPECT_EQ(pc_printer_deliver(), folder.path() + "/LPT1.PRN");
+    EXPECT_EQ(folder.read("LPT1.PRN"), "before|" + sent);
+    unsetenv("KRN_LPT1");
+}
+
+TEST(Printer, BytesThatCannotBeAppendedAreKeptAndReportedNotDropped) {
+    TempFolder folder;
+    TestMachine machine;
+    setenv("KRN_LPT1", (folder.path() + "/LPT1.PRN").c_str(), 1);
+    const std::string sent = pattern((1 << 20) + 10);
+    pc_printer_send(0, static_cast<uint8_t>(sent[0]));
+    // The file goes and a folder takes its name: the chunk cannot be appended.
+    std::filesystem::remove(folder.path() + "/LPT1.PRN");
+    std::filesystem::create_directory(folder.path() + "/LPT1.PRN");
+    for (size_t i = 1; i < sent.size(); ++i) pc_printer_send(0, static_cast<uint8_t>(sent[i]));
+    EXPECT_EQ(pc_printer_bytes().size(), sent.size());
+    EXPECT_EQ(pc_printer_deliver(), "");
+    EXPECT_EQ(pc_printer_bytes().size(), sent.size());
+    unsetenv("KRN_LPT1");
+}
