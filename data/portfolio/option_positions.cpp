@@ -109,8 +109,10 @@ int opt_read_option_position(int slot, char* record) {
         rec_put_int16(record, multiplier, std::atoi(fields[5]));
         put_text(record, field6, fields[6]);
         put_text(record, field7, fields[7]);
-        rec_put_int16(record, date8, static_cast<int16_t>(date_from_text(fields[8])));
-        rec_put_int16(record, date9, static_cast<int16_t>(date_from_text(fields[9])));
+        // The dates are two-digit-year texts: read them with the same century window as a typed date, so that a
+        // list kept after 1999 does not come back in the 1900s.
+        rec_put_int16(record, date8, static_cast<int16_t>(date_from_field_text(fields[8])));
+        rec_put_int16(record, date9, static_cast<int16_t>(date_from_field_text(fields[9])));
     }
     char none[60] = {};
     isam_execute(slot, 0, 'C', none, 0, nullptr, nullptr, nullptr, option_position_list.record_length);

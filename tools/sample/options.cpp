@@ -90,6 +90,7 @@ SampleOptionFile option_file(const SampleWorld& world, const SampleTicker& t, co
                 series.month = month;
                 series.call = call;
                 series.strike = std::max(step, middle + from_middle * step);
+                series.expiry = expiry;
                 series.symbol = root + static_cast<char>((call ? 'A' : 'M') + month - 1) + static_cast<char>('A' + s);
                 int32_t interest_open = 200 + random.below(4000);
                 for (int i = file.first_day; i <= last; ++i) {

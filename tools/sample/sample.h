@@ -72,6 +72,7 @@ struct SampleOptionSeries {
     int month = 1;       // of expiry, 1 to 12
     bool call = true;
     double strike = 0;
+    DayNumber expiry = 0;                   // the third Friday of its month
     std::vector<SampleOptionQuote> quotes;  // by the option file's days
 };
 // The option prices of one underlying: DO_<code>.DAT in the option path.
@@ -115,6 +116,8 @@ int sample_write_lists(const SampleWorld& world);
 int sample_write_market_breadth(const SampleWorld& world);
 int sample_write_portfolio(SampleWorld& world);
 int sample_write_option_files(const SampleWorld& world);
+// The option position lists <underlying>OPT: a record for each option series the accounts hold.
+int sample_write_option_positions(const SampleWorld& world);
 int sample_write_tag_list(const SampleWorld& world);
 int sample_write_report_tables(const SampleWorld& world);
 int sample_write_chart_parameters();

@@ -99,6 +99,7 @@ int write_world(SampleWorld& world) {
     if (sample_write_market_breadth(world)) return 1;
     if (sample_write_option_files(world)) return 1;
     if (sample_write_portfolio(world)) return 1;
+    if (sample_write_option_positions(world)) return 1;
     if (sample_write_chart_parameters()) return 1;
     if (sample_write_market_parameters()) return 1;
     if (sample_write_report_tables(world)) return 1;

@@ -459,6 +459,76 @@ TEST(Sample, OptionableTickersHaveQuotesAndOptionPositionsFindTheirUnderlying) {
     EXPECT_EQ(underlyings, (std::set<std::string>{"CLDW", "QVTR", "SPX"}));
 }
 
+TEST(Sample, EachOptionPositionHasARecordInItsUnderlyingsPositionList) {
+    TestMachine machine;
+    TempFolder folder;
+    ASSERT_EQ(sample(folder, {"data", "--date", "2026-06-12"}).status, 0);
+    InSample in(folder.path() + "/data");
+    struct Held {
+        std::string key;
+        char r[position_record::buffer_size];
+    };
+    std::vector<Held> held;  // the option positions, single ones and tranches
+    AccountInfo info{};
+    ASSERT_EQ(pft_open_account(1, "OPTN", info), 1);
+    Held h{};
+    char key[60] = "";
+    for (int n = pft_first_position(1, key, h.r); n > 0; n = pft_next_position(1, key, h.r))
+        if (h.r[position_record::issue] == 'E' || h.r[position_record::issue] == 'I') h.key = key, held.push_back(h);
+    pft_close_account(1);
+    ASSERT_EQ(held.size(), 3u);
+
+    // The options expire on the third Friday of the three months after the market date's.
+    const std::map<int, DayNumber> expiries = {
+        {7, cal_dmy_to_day(17, 7, 2026)}, {8, cal_dmy_to_day(21, 8, 2026)}, {9, cal_dmy_to_day(18, 9, 2026)}};
+    std::set<std::string> underlyings;
+    for (const auto& [position, p] : held) {
+        using namespace position_record;
+        const std::string symbol = p + ticker;
+        char underlying[8];
+        ASSERT_EQ(opt_read_underlying(symbol.c_str(), underlying), 1) << symbol;
+        underlyings.insert(underlying);
+
+        // The series as the option file quotes it on the market date: its name is the month letter, C or P and
+        // the strike in hundredths.
+        char code[4] = "", path[96] = "";
+        opt_read_option_code(underlying, code);
+        opt_data_file_name(path, sizeof path, code);
+        option_day.current = settings.market_date;
+        ASSERT_GT(opt_read_day(path, 0), 0) << symbol;
+        const OptionRecord* quoted = nullptr;
+        for (const auto& q : option_day.records)
+            if (symbol == q.symbol) quoted = &q;
+        ASSERT_NE(quoted, nullptr) << symbol;
+        ASSERT_EQ(expiries.count(quoted->name[0] - 'A' + 1), 1u) << quoted->name;
+
+        char o[buffer_size] = {};
+        std::strcpy(o + 12, symbol.c_str());
+        ASSERT_EQ(opt_read_option_position(2, o), 1) << symbol;
+        EXPECT_STREQ(o, underlying) << symbol;
+        EXPECT_EQ(std::string(o + 18, 4), symbol.substr(0, 4)) << "the symbol, its last letter under what follows";
+        EXPECT_STREQ(o + 22, underlying) << symbol;
+        EXPECT_DOUBLE_EQ(position_double(o, 27), std::atol(quoted->name + 2) / 100.0) << symbol << ": the strike";
+        EXPECT_EQ(rec_get_word(o, 35), 100) << symbol;
+        EXPECT_EQ(std::string(o + 37), std::string(1, quoted->name[1])) << symbol << ": call or put";
+        const int contracts = rec_get_word(p, quantity) * (p[kind] == 'S' ? -1 : 1);
+        EXPECT_EQ(std::string(o + 39), std::to_string(contracts)) << symbol << ": a written call counts negative";
+        EXPECT_EQ(rec_get_word(o, 47), expiries.at(quoted->name[0] - 'A' + 1)) << symbol;
+        EXPECT_EQ(rec_get_word(o, 49), rec_get_word(p, opened)) << symbol;
+    }
+    EXPECT_EQ(underlyings, (std::set<std::string>{"CLDW", "QVTR", "SPX"}));
+    // A list, its index beside its records, for each underlying held and for no other.
+    std::set<std::string> lists;
+    for (const auto& e : fs::directory_iterator(folder.path() + "/data/OPTION")) {
+        const std::string name = e.path().filename().string();
+        const size_t at = name.rfind("OPT.DAT");
+        if (at == std::string::npos || at + 7 != name.size()) continue;
+        lists.insert(name.substr(0, at));
+        EXPECT_TRUE(folder.exists("data/OPTION/" + name.substr(0, at) + "OPT.IDX")) << name;
+    }
+    EXPECT_EQ(lists, underlyings);
+}
+
 TEST(Sample, TheZuzezaIndexHasEveryTradingDayWithTheStocksTradedOnIt) {
     TestMachine machine;
     TempFolder folder;

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "data/lists/list_records.h"
 #include "platform/pc/graphics_text.h"
 #include "tests/support/harness.h"
 #include "tests/support/programs.h"
@@ -244,18 +243,6 @@ struct TourFolder {
             if ((ext == ".MSG" || ext == ".VAZ") && name != "KRNDEMO.MSG")
                 fs::create_symlink(entry.path(), data + "/" + name);
         }
-        // The sample keeps no option positions, so one underlying gets an empty position list for the batch check
-        // of all option files to find.
-        const fs::path previous = fs::current_path();
-        fs::current_path(data);
-        {
-            TestMachine machine(clock_time);
-            char name[60] = "OPTION\\CLDWOPT";
-            ListFields fields(option_position_list);
-            EXPECT_EQ(list_execute(0, option_position_list, 'O', name, fields), 0);
-            list_execute(0, option_position_list, 'C', name, fields);
-        }
-        fs::current_path(previous);
     }
     std::string read(const std::string& name) const { return file_text(data + "/" + name); }
     std::vector<fs::path> printouts(const char* extension) const {
@@ -280,7 +267,13 @@ std::string pdf_text(const fs::path& pdf) {
 
 TEST(Tour, EveryFunctionOfTheMenuDoesItsJobOnTheSampleAndComesBack) {
     TourFolder f;
-    const std::string comm_before = f.read("OPTION/DO_CLQ.DAT"), other_before = f.read("OPTION/DO_GLQ.DAT");
+    // The option data files of the underlyings the sample's accounts hold options on, which have position lists,
+    // and of one that has none.
+    const char* const held[] = {"OPTION/DO_CLQ.DAT", "OPTION/DO_QVQ.DAT", "OPTION/DO_SPX.DAT"};
+    std::vector<std::string> held_before;
+    for (const char* name : held) held_before.push_back(f.read(name));
+    const std::string other_before = f.read("OPTION/DO_GLQ.DAT");
+    ASSERT_FALSE(fs::exists(f.data + "/OPTION/GLMROPT.DAT"));
     fs::remove(f.data + "/TICK/ACCESS.DAT");
     const ProgramRun run = run_with_keys(f.data, f.data + "/KRN.EXE", {}, tour_keys, {}, clock_time);
     ASSERT_EQ(run.status, 0) << run.errors;
@@ -387,9 +380,11 @@ TEST(Tour, EveryFunctionOfTheMenuDoesItsJobOnTheSampleAndComesBack) {
         EXPECT_TRUE(contains(options, std::string(day) + "    │ Data for 30 options exists")) << day << "\n" << options;
     EXPECT_EQ(f.read("OPTION/DO_ARQ.DAT").size(), 512u * (1 + 5 * 2));
     EXPECT_EQ(f.read("OPTION/VOLDATE.DAT"), "06/16/26");  // the clock's market day
-    // The batch check rebuilt the file of the one underlying with a position list, and only that one.
-    EXPECT_NE(f.read("OPTION/DO_CLQ.DAT"), comm_before);
-    EXPECT_EQ(f.read("OPTION/DO_CLQ.DAT").size() % 512, 0u);
+    // The batch check rebuilt the files of the underlyings with a position list, and only those.
+    for (size_t i = 0; i < std::size(held); ++i) {
+        EXPECT_NE(f.read(held[i]), held_before[i]) << held[i];
+        EXPECT_EQ(f.read(held[i]).size() % 512, 0u) << held[i];
+    }
     EXPECT_EQ(f.read("OPTION/DO_GLQ.DAT"), other_before);
 
     // The communications settings keep the new opening time beside the closing time, readable by the owner only.
