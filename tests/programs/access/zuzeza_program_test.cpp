@@ -9,35 +9,14 @@
 
 #include "tests/support/harness.h"
 #include "tests/support/programs.h"
+#include "tests/support/sample_module_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char clock_time[] = "2026-06-16T18:00:00";
-
-struct ZuzezaFolder {
-    TempFolder folder;
-    std::string data = folder.path() + "/data";
-    ZuzezaFolder() {
-        const ProgramRun made = run_with_keys(folder.path(), built_program("krn-sample"),
-                                              {"data", "--date", "2026-06-12"}, "", {}, clock_time);
-        EXPECT_EQ(made.status, 0) << made.errors;
-        for (const char* m : {"KRNMOD8A.MSG", "KRNMOD8B.MSG"}) fs::copy_file(built_program(m), data + "/" + m);
-        std::ofstream(data + "/KRN.EXE") << "#!/bin/sh\necho \"$@\" > menu-args.txt\n";
-        fs::permissions(data + "/KRN.EXE", fs::perms::owner_all);
-    }
-    ProgramRun run(const std::string& script, const std::vector<std::string>& args = {"T", "1568"}) const {
-        return run_with_keys(data, built_program("KRNMOD8B"), args, script, {}, clock_time);
-    }
-    std::string read(const std::string& name) const { return file_text(data + "/" + name); }
-    std::string row(const std::string& dump, int n) const {
-        std::istringstream in(read(dump));
-        std::string line;
-        for (int i = 0; i < n && std::getline(in, line); ++i) {
-        }
-        return line;
-    }
+struct ZuzezaFolder : SampleModuleFolder {
+    ZuzezaFolder() : SampleModuleFolder("KRNMOD8B", {"T", "1568"}, {"KRNMOD8A.MSG", "KRNMOD8B.MSG"}) {}
 };
 
 int word_at(const std::string& bytes, size_t at) {

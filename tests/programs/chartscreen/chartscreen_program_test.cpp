@@ -12,43 +12,14 @@
 
 #include "tests/support/harness.h"
 #include "tests/support/programs.h"
+#include "tests/support/sample_module_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char clock_time[] = "2026-06-16T18:00:00";
-
-// A sample folder with the module's message file and a stand-in for the menu that notes its command line.
-struct ChartFolder {
-    TempFolder folder;
-    std::string data = folder.path() + "/data";
-    ChartFolder() {
-        const ProgramRun made = run_with_keys(folder.path(), built_program("krn-sample"),
-                                              {"data", "--date", "2026-06-12"}, "", {}, clock_time);
-        EXPECT_EQ(made.status, 0) << made.errors;
-        fs::copy_file(built_program("KRNMOD8.MSG"), data + "/KRNMOD8.MSG");
-        std::ofstream(data + "/KRN.EXE") << "#!/bin/sh\necho \"$@\" > menu-args.txt\n";
-        fs::permissions(data + "/KRN.EXE", fs::perms::owner_all);
-    }
-    ProgramRun run(const std::string& script) const {
-        return run_with_keys(data, built_program("KRNMOD8"), {"T", "1584"}, script, {}, clock_time);
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(data + "/" + name, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    bool exists(const std::string& name) const { return fs::exists(data + "/" + name); }
-    // A text row (1 to 25) of a screen dump.
-    std::string row(const std::string& dump, int n) const {
-        std::istringstream in(read(dump));
-        std::string line;
-        for (int i = 0; i < n && std::getline(in, line); ++i) {
-        }
-        return line;
-    }
+struct ChartFolder : SampleModuleFolder {
+    ChartFolder() : SampleModuleFolder("KRNMOD8", {"T", "1584"}, {"KRNMOD8.MSG"}) {}
 };
 
 int32_t le32(const std::string& b, size_t at) {

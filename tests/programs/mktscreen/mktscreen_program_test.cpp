@@ -9,40 +9,14 @@
 
 #include "tests/support/harness.h"
 #include "tests/support/programs.h"
+#include "tests/support/sample_module_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char clock_time[] = "2026-06-16T18:00:00";
-
-struct MarketFolder {
-    TempFolder folder;
-    std::string data = folder.path() + "/data";
-    MarketFolder() {
-        const ProgramRun made = run_with_keys(folder.path(), built_program("krn-sample"),
-                                              {"data", "--date", "2026-06-12"}, "", {}, clock_time);
-        EXPECT_EQ(made.status, 0) << made.errors;
-        fs::copy_file(built_program("KRNMOD8A.MSG"), data + "/KRNMOD8A.MSG");
-        std::ofstream(data + "/KRN.EXE") << "#!/bin/sh\necho \"$@\" > menu-args.txt\n";
-        fs::permissions(data + "/KRN.EXE", fs::perms::owner_all);
-    }
-    ProgramRun run(const std::string& script, const char* code = "1552") const {
-        return run_with_keys(data, built_program("KRNMOD8A"), {"T", code}, script, {}, clock_time);
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(data + "/" + name, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::string row(const std::string& dump, int n) const {
-        std::istringstream in(read(dump));
-        std::string line;
-        for (int i = 0; i < n && std::getline(in, line); ++i) {
-        }
-        return line;
-    }
+struct MarketFolder : SampleModuleFolder {
+    MarketFolder() : SampleModuleFolder("KRNMOD8A", {"T", "1552"}, {"KRNMOD8A.MSG"}) {}
 };
 
 }  // namespace
@@ -101,7 +75,7 @@ TEST(MarketScreenProgram, LAndRWalkTheWindowNoFurtherThanTheMarketDate) {
 
 TEST(MarketScreenProgram, AnotherCodeGoesStraightBackToTheMenu) {
     MarketFolder f;
-    const ProgramRun run = f.run("", "1553");
+    const ProgramRun run = f.run("", {"T", "1553"});
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(f.read("menu-args.txt"), "T 1553 0\n");
 }
