@@ -139,7 +139,9 @@ struct Outcome {
     std::vector<std::string> shown;
 };
 
-Outcome run_case(const WriteCase& c, std::optional<int> failing_write, Snapshot* before = nullptr) {
+// Reading the screens back costs more than the run, so they are kept only when asked for.
+Outcome run_case(const WriteCase& c, std::optional<int> failing_write, bool keep_screens = false,
+                 Snapshot* before = nullptr) {
     CaseFolder folder;
     without_menu(folder);
     if (c.prepare) c.prepare(folder);
@@ -147,7 +149,8 @@ Outcome run_case(const WriteCase& c, std::optional<int> failing_write, Snapshot*
     std::map<std::string, std::string> environment;
     if (failing_write) environment["KRN_FAIL_WRITE"] = std::to_string(*failing_write);
     Outcome o;
-    o.run = folder.run(c.program, c.args, with_screens(c.script), environment);
+    const std::string script = keep_screens ? with_screens(c.script) : c.script + std::string("key Esc 3\n");
+    o.run = folder.run(c.program, c.args, script, environment);
     o.files = snapshot(folder.path());
     o.shown = screens(folder.path());
     return o;
@@ -207,19 +210,20 @@ TEST_P(FailingWrites, EachWriteFailingInTurnLeavesTheOldOrTheNewAndIsShown) {
     const WriteCase& c = GetParam();
     if (!built(c.program)) GTEST_SKIP() << c.program << " is not built";
     Snapshot before;
-    const Outcome success = run_case(c, std::nullopt, &before);
+    const Outcome success = run_case(c, std::nullopt, true, &before);
     ASSERT_EQ(bad_ending(success.run), "") << c.operation;
     ASSERT_NE(success.files, before) << c.operation << " changed nothing";
     const int writes = writes_of(c);
     ASSERT_GT(writes, 0) << c.operation << " made no write, or never ended its writes";
     for (const int n : writes_to_fail(writes)) {
-        const Outcome failed = run_case(c, n);
+        Outcome failed = run_case(c, n);
         const std::string label =
             std::string(c.operation) + ", write " + std::to_string(n) + " of " + std::to_string(writes) + " failing";
         EXPECT_EQ(bad_ending(failed.run), "") << label;
         EXPECT_EQ(mixtures(c, before, success.files, failed.files), "") << label;
         // A run that did not get as far as the one without failure must have said so.
         if (failed.files != success.files) {
+            failed = run_case(c, n, true);
             EXPECT_TRUE(failed.shown != success.shown || failed.run.status != success.run.status)
                 << label << ": the failure was not shown";
         }
