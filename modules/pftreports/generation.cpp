@@ -8,6 +8,7 @@
 #include "common/dates/calendar.h"
 #include "common/device/device.h"
 #include "common/files/files.h"
+#include "common/files/find.h"
 #include "common/help/help.h"
 #include "common/records/records.h"
 #include "common/reports/reports.h"
@@ -196,10 +197,21 @@ bool write_position_rows(Generation& g, const char* account, const char* key, co
     return true;
 }
 
-// The rows of one account's positions; the account's sums stay 0 when its file does not open.
+// True when the account's position file is there: one that is there but will not open is a failure, not an
+// account without positions.
+bool positions_on_file(const char* account) {
+    std::string id = account;
+    while (!id.empty() && id.back() == ' ') id.pop_back();
+    return !id.empty() && file_exists((std::string(settings.pftmgr_path) + "PFT" + id + ".DAT").c_str());
+}
+
+// The rows of one account's positions; the account's sums stay 0 when it has no position file.
 void write_account_positions(Generation& g, const char* account, int transaction_table) {
     AccountInfo info{};
-    if (!pft_open_account(1, account, info)) return;
+    if (!pft_open_account(1, account, info)) {
+        if (positions_on_file(account)) g.failed = true;
+        return;
+    }
     dbf_select(transaction_table);
     char key[60] = {};
     char position[pr::buffer_size] = {};

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -25,11 +26,20 @@ struct Faults {
     long fail_at = 0;
     int fail_error = 0;
     long disk_left = -1;  // bytes that may still be written; -1 = no limit
+    long writes = 0;
+    long fail_write = -1;  // the write that KRN_FAIL_WRITE asks to fail; -1 until the variable is read
 };
 Faults g_faults;
 
-// A file that replaces an older one is written under a neighbouring name and renamed over it on close.
-std::map<int, std::pair<std::string, std::string>> g_pending_renames;  // handle -> (temporary, final)
+// A file that replaces an older one is written under a neighbouring name and renamed over it on close, unless a
+// write to it failed: then the older one stays whole. A file that the open created is removed on close after a
+// failed write, so that no file is left that is neither there nor whole.
+struct PendingRename {
+    std::string temporary, final_path;
+    bool write_failed = false;
+    bool created = false;  // temporary is the file itself, and there was none before
+};
+std::map<int, PendingRename> g_pending_renames;  // by handle
 
 // True when this call is the one a test asked to fail (dos_errno is then set).
 bool injected_failure() {
@@ -114,13 +124,16 @@ int open_host(const std::string& host, int flags, bool rewrite) {
         const int fd = as_handle(open(temp.c_str(), host_flags | O_CREAT | O_TRUNC, mode));
         if (fd >= 0 && owner_only) fchmod(fd, 0600);  // the umask may not narrow an older file's leftover
         if (fd < 0) return fail(host_error_to_dos(errno));
-        g_pending_renames[fd] = {temp, host};
+        g_pending_renames[fd] = {.temporary = temp, .final_path = host};
         return fd;
     }
     if (flags & dos_open::truncate) host_flags |= O_TRUNC;
+    const bool creating =
+        (flags & dos_open::create) && (flags & 3) != dos_open::read_only && !regular_file_exists(host);
     const int fd = as_handle(open(host.c_str(), host_flags, mode));
     if (fd < 0) return fail(host_error_to_dos(errno));
     if (owner_only && (flags & 3) != dos_open::read_only) fchmod(fd, 0600);
+    if (creating) g_pending_renames[fd] = {.temporary = host, .final_path = host, .created = true};
     return fd;
 }
 
@@ -130,6 +143,28 @@ int allowed_bytes(int count) {
     const long n = std::min<long>(count, g_faults.disk_left);
     g_faults.disk_left -= n;
     return static_cast<int>(n);
+}
+
+// KRN_FAIL_WRITE=N makes the Nth write of the run fail as on a full disk, once, and says so on stderr, so that a
+// script can try every write of an operation in turn.
+bool failing_write() {
+    if (g_faults.fail_write < 0) {
+        const char* n = std::getenv("KRN_FAIL_WRITE");
+        g_faults.fail_write = n && *n ? std::max(0L, std::strtol(n, nullptr, 10)) : 0;
+    }
+    if (++g_faults.writes != g_faults.fail_write) return false;
+    dos_errno = dos_error::no_space;
+    char note[64];
+    const int length = std::snprintf(note, sizeof note, "KRN_FAIL_WRITE: write %ld failed\n", g_faults.writes);
+    if (length > 0 && write(2, note, static_cast<size_t>(length)) < 0) {
+        // stderr is gone: the failure itself still happens
+    }
+    return true;
+}
+
+void note_failed_write(int handle) {
+    if (auto pending = g_pending_renames.find(handle); pending != g_pending_renames.end())
+        pending->second.write_failed = true;
 }
 
 }  // namespace
@@ -152,10 +187,15 @@ int dos_close(int handle) {
     auto pending = g_pending_renames.find(handle);
     if (close(handle) != 0) return fail(host_error_to_dos(errno));
     if (pending != g_pending_renames.end()) {
-        const auto [temp, final_path] = pending->second;
+        const PendingRename p = pending->second;
         g_pending_renames.erase(pending);
-        if (rename(temp.c_str(), final_path.c_str()) != 0) {
-            unlink(temp.c_str());
+        if (p.write_failed) {
+            unlink(p.temporary.c_str());
+            return fail(dos_error::no_space);
+        }
+        if (p.created) return 0;
+        if (rename(p.temporary.c_str(), p.final_path.c_str()) != 0) {
+            unlink(p.temporary.c_str());
             return fail(host_error_to_dos(errno));
         }
     }
@@ -171,12 +211,21 @@ int dos_read(int handle, void* buffer, int count) {
 }
 
 int dos_write(int handle, const void* buffer, int count) {
-    if (injected_failure()) return -1;
+    if (injected_failure() || failing_write()) {
+        note_failed_write(handle);
+        return -1;
+    }
     if (count < 0) return fail(dos_error::invalid);
     const int allowed = allowed_bytes(count);
     ssize_t n = allowed > 0 ? write(handle, buffer, static_cast<size_t>(allowed)) : 0;
-    if (n < 0) return fail(host_error_to_dos(errno));
-    if (n < count) dos_errno = dos_error::no_space;
+    if (n < 0) {
+        note_failed_write(handle);
+        return fail(host_error_to_dos(errno));
+    }
+    if (n < count) {
+        note_failed_write(handle);
+        dos_errno = dos_error::no_space;
+    }
     return static_cast<int>(n);
 }
 

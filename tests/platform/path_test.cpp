@@ -56,6 +56,24 @@ TEST(DosFiles, RewritingAFileReplacesItOnlyWhenClosed) {
     EXPECT_EQ(folder.read("LIST.LST"), "new");
 }
 
+TEST(DosFiles, AFailedWriteKeepsTheOldFileOfARewriteAndAnExistingFileOfAnUpdate) {
+    TempFolder folder;
+    folder.write("LIST.LST", "old");
+    folder.write("DATA.DAT", "0123456789");
+    DosStream* out = dos_fopen("LIST.LST", "wb");
+    dos_fputs("ne", out);
+    dos_fill_disk_after(1);
+    dos_fputs("w list", out);
+    dos_clear_faults();
+    EXPECT_EQ(dos_fclose(out), EOF);
+    EXPECT_EQ(folder.read("LIST.LST"), "old");
+    const int h = dos_open_file("DATA.DAT", dos_open::read_write | dos_open::create);
+    dos_fail_call(1, dos_error::no_space);
+    EXPECT_EQ(dos_write(h, "abc", 3), -1);
+    EXPECT_EQ(dos_close(h), 0);
+    EXPECT_EQ(folder.read("DATA.DAT"), "0123456789");
+}
+
 TEST(DosFiles, FaultsFailTheNthCallAndFillTheDisk) {
     TempFolder folder;
     dos_fail_call(1, dos_error::too_many_files);
@@ -67,8 +85,9 @@ TEST(DosFiles, FaultsFailTheNthCallAndFillTheDisk) {
     EXPECT_EQ(dos_write(h, "abcdef", 6), 3);
     EXPECT_EQ(dos_errno, dos_error::no_space);
     dos_clear_faults();
-    dos_close(h);
-    EXPECT_EQ(dos_delete("A.DAT"), 0);
+    // The file was made by this open and a write to it failed: it is not left behind half written.
+    EXPECT_EQ(dos_close(h), -1);
+    EXPECT_FALSE(folder.exists("A.DAT"));
     EXPECT_EQ(dos_delete("A.DAT"), dos_error::not_found);
     EXPECT_EQ(dos_delete("NODIR\\A.DAT"), dos_error::path_not_found);
 }

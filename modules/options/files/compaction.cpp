@@ -234,7 +234,11 @@ int opt_rebuild(const char* ticker, const char* code, DayNumber begin, DayNumber
         file_delete(new_path);
         return walk == Walk::write_failed ? -2 : 1;
     }
-    opt_write_date_range(new_path);
+    // A new file whose header still holds the old range must not take the old file's place.
+    if (opt_write_date_range(new_path) != 0) {
+        file_delete(new_path);
+        return -2;
+    }
     if (dos_replace_file(new_path, old_path) != 0) {
         file_error_box(file_error::write, ("FILE RENAME ERROR - " + std::string(old_path).substr(0, 60)).c_str());
         return -2;
