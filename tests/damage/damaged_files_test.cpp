@@ -24,6 +24,7 @@ constexpr const char chart_help[] = "type BRNK\nkey Enter\nkey F1\nkey PgDn\nkey
 constexpr const char group[] = "type TECH\nkey Enter\nkey Right\nkey Esc 8\n";
 constexpr const char reports[] = "key Ctrl-R\nkey Enter\nkey Enter\nkey Down 3\nkey Enter\nkey Esc 8\n";
 constexpr const char market[] = "key Left 5\nkey Enter\ntype A\nkey F1\nkey Esc 8\n";
+constexpr const char zuzeza[] = "key Left 5\nkey Down\ntype ?\nkey Esc\nkey F1\nkey F1\nkey Esc 8\n";
 constexpr const char printed[] = "type BRNK\nkey Enter\nkey Esc 6\n";
 constexpr const char options[] = "type SPX\nkey Enter\ntype 122892\nkey Enter\nkey Enter\nkey p\nkey Esc 6\n";
 constexpr const char comm[] = "key Esc\nkey Enter\nkey Esc 6\n";
@@ -37,6 +38,7 @@ const std::vector<FileCase>& cases() {
         {"ZEQPARMS.IDX", "KRN", {}, "key Down 2\nkey Enter\nkey Esc 8\n"},
         {"KRNMOD8.MSG", "KRNMOD8", {"T", "1584"}, chart_help},
         {"KRNMOD8A.MSG", "KRNMOD8A", {"T", "1552"}, market},
+        {"KRNMOD8B.MSG", "KRNMOD8B", {"T", "1568"}, zuzeza},
         {"KRNMOD9B.MSG", "KRNMOD9B", {}, "key F1\nkey PgDn\nkey Esc 6\n"},
         {"KRNMOD5.MSG", "KRNMOD5", {"T", "304"}, "key F1\nkey Esc\nkey Enter\nkey Esc 6\n"},
         {"KRNMOD3.MSG", "PFTRPTS", {"T", "849"}, portfolio},
@@ -51,6 +53,8 @@ const std::vector<FileCase>& cases() {
         {"TICK/BRNK.DTA", "KRNMOD9D", {"T", "1617"}, printed},
         {"TICK/INDU.DTA", "KRNMOD8A", {"T", "1552"}, market},
         {"MARKET/MKTDATA.DAT", "KRNMOD8A", {"T", "1552"}, market},
+        {"TICK/ACCESS.DAT", "KRNMOD8B", {"T", "1568"}, zuzeza},
+        {"TICK/ACCESS.DAT", "KRNMOD8B", {"T", "1569"}, "key Esc\ntype n\nkey Esc 4\n"},
         {"MARKET/MKTDATA.DAT", "MKTCHART", {"T", "1632"}, "key Esc 4\n"},
         {"MARKET/DMARKET.CTR", "MKTCHART", {"T", "1632"}, "key Esc 4\n"},
         {"TICK/TIC.PLT", "KRNMOD8", {"T", "1584"}, chart},
