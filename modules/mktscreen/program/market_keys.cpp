@@ -19,7 +19,6 @@
 #include "modules/chartscreen/draw/layout.h"
 #include "modules/chartscreen/draw/value_display.h"
 #include "modules/chartscreen/draw/value_marks.h"
-#include "modules/chartscreen/draw/window_load.h"
 #include "modules/chartscreen/files/chart_files.h"
 #include "modules/chartscreen/screen/chart_screen.h"
 #include "modules/mktscreen/compute/market_rules.h"
@@ -162,7 +161,7 @@ void crosshair_key(MarketView&, int) {
 // Moves the chart end day by the mode and loads the window again; a failed load beeps and keeps the chart shown.
 // True when the window was loaded.
 bool reload(MarketView& v, int mode) {
-    if (mode == window_move::forward && settings.market_date == v.loaded_market_date) {
+    if (mode == window_mode::forward && settings.market_date == v.loaded_market_date) {
         sys_beep();
         return false;
     }
@@ -188,22 +187,22 @@ bool reload(MarketView& v, int mode) {
 }
 
 void earlier(MarketView& v, int) {
-    reload(v, window_move::back);
+    reload(v, window_mode::back);
 }
 void later(MarketView& v, int) {
-    reload(v, window_move::forward);
+    reload(v, window_mode::forward);
 }
 
 void weekly(MarketView& v, int) {
     v.weekly = v.weekly ? 0 : 1;
-    reload(v, window_move::same_date);
+    reload(v, window_mode::same);
 }
 
 void next_day(MarketView& v, int) {
     settings.market_date = static_cast<DayNumber>(settings.market_date + 1);
     while (cal_weekday(settings.market_date) > 4)
         settings.market_date = static_cast<DayNumber>(settings.market_date + 1);
-    reload(v, window_move::same_date);
+    reload(v, window_mode::same);
 }
 
 void enter_date(MarketView& v, int) {
@@ -225,7 +224,7 @@ void enter_date(MarketView& v, int) {
         while (cal_weekday(d) != 4) ++d;
     const DayNumber before = settings.market_date;
     settings.market_date = d;
-    if (!reload(v, window_move::same_date)) {
+    if (!reload(v, window_mode::same)) {
         settings.market_date = before;
         return;
     }

@@ -30,7 +30,7 @@ struct ChartImages {
 int32_t mscr_price_image_size();
 int32_t mscr_panel_image_size();
 
-// The chart end day after a move (window_move: forward, back, same date), within the market history.
+// The chart end day after a move (window_mode: forward, back, same date), within the market history.
 DayNumber mscr_window_end(int mode, DayNumber end, DayNumber newest, DayNumber loaded_market_date, int weekly);
 
 // The labels of the view's page with the selected row bracketed, the index title and the screen's own texts.
