@@ -14,7 +14,7 @@
 #include "graphics/modes/gfx_state.h"
 #include "graphics/modes/modes.h"
 #include "modules/chartscreen/draw/layout.h"
-#include "modules/chartscreen/draw/window_load.h"
+#include "modules/chartscreen/screen/chart_screen.h"
 #include "platform/pc/machine.h"
 #include "price_fixture.h"
 
@@ -61,11 +61,9 @@ void LoadToPicture(benchmark::State& state) {
     size_t n = 0;
     for (auto _ : state) {
         settings.market_date = market;
-        WindowSymbol s;
-        s.symbol = symbols[n++ % symbols.size()].c_str();
-        RecomputeFlags flags;
-        if (cscr_load_window(window_move::same_date, s, market, 1, 0, 0, flags) != 0)
-            state.SkipWithError("the window did not load");
+        chart_view.loaded_market_date = market;
+        copy_symbol(chart_view.symbol, sizeof chart_view.symbol, symbols[n++ % symbols.size()].c_str());
+        if (cscr_load_window(window_mode::same) != 0) state.SkipWithError("the window did not load");
     }
     if (!(chart_series.close[345] > 0)) state.SkipWithError("the window has no newest close");
 }

@@ -67,6 +67,10 @@ constexpr int forward = 0, back = 1, same = 2;
 // Moves the market date by the mode, loads the window, computes and draws it. 0 loaded; 1 nothing done (a beep;
 // the market date and the picture stay as they were).
 int cscr_load_window(int mode);
+// The market date that a move gives (L and R step 120 calendar days, 120 weeks for weekly bars, onto a trading
+// day, never past the loaded market date), or the same date when there is no later window.
+DayNumber cscr_window_date(int mode, DayNumber market_date, DayNumber newest_shown, DayNumber loaded_market_date,
+                           int weekly);
 // The first load of a symbol at the market date: the load's result (0 or a negative failure code).
 int cscr_chart_symbol(const char* symbol);
 // Applies the delta to the selected row, moves the bracket and draws the row's lower panel.

@@ -22,11 +22,6 @@
 
 namespace {
 
-// Calendar days of one step of L and R.
-int window_step() {
-    return chart_view.weekly ? 840 : 120;
-}
-
 const Panel& selected_panel() {
     return cscr_panel_page().rows[static_cast<size_t>(chart_view.selected_row - 1)];
 }
@@ -134,25 +129,32 @@ const char* cscr_load_message(int result) {
     return messages[code >= 1 && code <= 3 ? code - 1 : 0];
 }
 
+DayNumber cscr_window_date(int mode, DayNumber market_date, DayNumber newest_shown, DayNumber loaded_market_date,
+                           int weekly) {
+    const int step = weekly ? 840 : 120;
+    if (mode == window_mode::back) {
+        // Before any window is shown there is no newest day to step back from.
+        const DayNumber from = newest_shown != 0 && newest_shown < market_date ? newest_shown : market_date;
+        return step_to_trading_day(static_cast<DayNumber>(from - step), 1);
+    }
+    DayNumber d = market_date;
+    if (mode == window_mode::forward) {
+        if (market_date == loaded_market_date) return market_date;
+        d = static_cast<DayNumber>(d + step);
+    }
+    if (d > loaded_market_date) d = loaded_market_date;
+    return step_to_trading_day(d, -1);
+}
+
 int cscr_load_window(int mode) {
     ChartView& v = chart_view;
     const DayNumber before = settings.market_date;
     const DayNumber newest = chart_series.day[screen_bars - 1];
-    DayNumber date = settings.market_date;
-    if (mode == window_mode::back) {
-        date = static_cast<DayNumber>((newest < date ? newest : date) - window_step());
-        date = step_to_trading_day(date, 1);
-    } else {
-        if (mode == window_mode::forward) {
-            if (date >= v.loaded_market_date) {
-                sys_beep();
-                return 1;
-            }
-            date = static_cast<DayNumber>(date + window_step());
-        }
-        if (date > v.loaded_market_date) date = v.loaded_market_date;
-        date = step_to_trading_day(date, -1);
+    if (mode == window_mode::forward && settings.market_date >= v.loaded_market_date) {
+        sys_beep();
+        return 1;
     }
+    const DayNumber date = cscr_window_date(mode, settings.market_date, newest, v.loaded_market_date, v.weekly);
     settings.market_date = date;
     const SavedWindow saved;
     v.last_load = load_history(v.symbol);

@@ -19,7 +19,6 @@
 #include "modules/chartscreen/draw/layout.h"
 #include "modules/chartscreen/draw/value_display.h"
 #include "modules/chartscreen/draw/value_marks.h"
-#include "modules/chartscreen/draw/window_load.h"
 #include "modules/chartscreen/files/chart_files.h"
 #include "modules/chartscreen/screen/chart_screen.h"
 #include "modules/mktscreen/compute/market_rules.h"
@@ -50,21 +49,25 @@ void put_cursor(MarketView& v, int k) {
     mscr_rate_cursor_day(v);
 }
 
-void step(MarketView& v, int direction, int n) {
+}  // namespace
+
+void mscr_step_cursor(MarketView& v, int direction, int n) {
     v.direction = direction;
     int k = v.cursor;
     for (int i = 0; i < n; ++i) k = next_bar(k, direction);
     put_cursor(v, k);
 }
 
+namespace {
+
 void left(MarketView& v, int) {
-    step(v, 0, 1);
+    mscr_step_cursor(v, 0, 1);
 }
 void right(MarketView& v, int) {
-    step(v, 1, 1);
+    mscr_step_cursor(v, 1, 1);
 }
 void digits(MarketView& v, int code) {
-    step(v, v.direction, code == '0' ? 9 : code - '0');
+    mscr_step_cursor(v, v.direction, code == '0' ? 9 : code - '0');
 }
 
 bool strong(float rating) {
@@ -159,10 +162,10 @@ void crosshair_key(MarketView&, int) {
     cscr_set_crosshair(!crosshair.on);
 }
 
-// Moves the chart end day by the mode and loads the window again; a failed load beeps and keeps the chart shown.
-// True when the window was loaded.
-bool reload(MarketView& v, int mode) {
-    if (mode == window_move::forward && settings.market_date == v.loaded_market_date) {
+}  // namespace
+
+bool mscr_reload(MarketView& v, int mode) {
+    if (mode == window_mode::forward && settings.market_date == v.loaded_market_date) {
         sys_beep();
         return false;
     }
@@ -187,23 +190,25 @@ bool reload(MarketView& v, int mode) {
     return true;
 }
 
+namespace {
+
 void earlier(MarketView& v, int) {
-    reload(v, window_move::back);
+    mscr_reload(v, window_mode::back);
 }
 void later(MarketView& v, int) {
-    reload(v, window_move::forward);
+    mscr_reload(v, window_mode::forward);
 }
 
 void weekly(MarketView& v, int) {
     v.weekly = v.weekly ? 0 : 1;
-    reload(v, window_move::same_date);
+    mscr_reload(v, window_mode::same);
 }
 
 void next_day(MarketView& v, int) {
     settings.market_date = static_cast<DayNumber>(settings.market_date + 1);
     while (cal_weekday(settings.market_date) > 4)
         settings.market_date = static_cast<DayNumber>(settings.market_date + 1);
-    reload(v, window_move::same_date);
+    mscr_reload(v, window_mode::same);
 }
 
 void enter_date(MarketView& v, int) {
@@ -225,7 +230,7 @@ void enter_date(MarketView& v, int) {
         while (cal_weekday(d) != 4) ++d;
     const DayNumber before = settings.market_date;
     settings.market_date = d;
-    if (!reload(v, window_move::same_date)) {
+    if (!mscr_reload(v, window_mode::same)) {
         settings.market_date = before;
         return;
     }

@@ -228,9 +228,8 @@ int mscr_compute_and_draw(MarketView& v) {
     return 0;
 }
 
-void mscr_run_screen(const MarketScreen& screen) {
+bool mscr_start_screen(const MarketScreen& screen, MarketView& v, std::optional<ChartImages>& images) {
     cscr_start_display();
-    std::optional<ChartImages> images;
     images.emplace();
     mkt_load_mkt_plt();
     cscr_read_gen_plt();
@@ -238,14 +237,22 @@ void mscr_run_screen(const MarketScreen& screen) {
     chart_frame.envelope_shown = chart_options.envelope;
     chart_cursor.style = chart_options.cursor_style;
     crosshair.on = false;
-    const ChartOptions at_start = chart_options;
-    MarketView v;
+    v = MarketView{};
     v.screen = &screen;
     v.loaded_market_date = settings.market_date;
     cscr_draw_empty_screen(0, 1, 1);
     cscr_show_message("Computing .....");
     bool shown = mkt_load_history(screen_bars, 0, static_cast<float>(chart_geometry.layout.grid_step)) == 0;
     if (shown && mscr_compute_and_draw(v) != 0) shown = false;
+    return shown;
+}
+
+void mscr_run_screen(const MarketScreen& screen) {
+    std::optional<ChartImages> images;
+    MarketView v;
+    const bool shown = mscr_start_screen(screen, v, images);
+    // Only keys change the options, and none has been read yet.
+    const ChartOptions at_start = chart_options;
     if (shown) {
         mscr_key_loop(v);
         // Whatever ends the screen, the index keeps the lines drawn on it.

@@ -6,6 +6,7 @@
 #include "modules/chartscreen/compute/ticker_rows.h"
 #include "modules/chartscreen/draw/ticker_panels.h"
 #include "modules/chartscreen/draw/value_marks.h"
+#include "tests/support/price_fixture.h"
 #include "window_fixture.h"
 
 namespace {
@@ -136,6 +137,27 @@ TEST_F(ValueColumnTest, SelectingRowsAndBackLeavesEveryPixel) {
                 ++shown;
             }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChartScreenTest, SecurityTypeComesFromThePriceFile) {
+    TempFolder folder;
+    start(ega_display);
+    std::strcpy(settings.ticker_path, "TICK\\");
+    TickerFileSpec spec;
+    spec.security_type = 'I';
+    spec.first_day = cal_dmy_to_day(2, 1, 1992), spec.last_day = cal_dmy_to_day(31, 12, 1992);
+    folder.write("TICK/IBM.DTA", ticker_file(spec, made_up_history(spec.first_day, spec.last_day)));
+    int code = -1;
+    char display = 0;
+    EXPECT_EQ(cscr_security_type("IBM", code, display), 0);
+    EXPECT_EQ(code, 2);  // an index
+    EXPECT_EQ(display, 'D');
+    EXPECT_EQ(cscr_security_type("NONE", code, display), -1);
+    EXPECT_EQ(code, 0);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "charts/market/mkt_params.h"
 #include "charts/series/chart_series.h"
 #include "common/dates/calendar.h"
-#include "modules/chartscreen/draw/window_load.h"
+#include "modules/chartscreen/screen/chart_screen.h"
 #include "modules/mktscreen/panels/market_pages.h"
 #include "modules/mktscreen/program/market_window.h"
 
@@ -145,13 +145,13 @@ DayNumber day(int y, int m, int d) {
 TEST(MarketWindowEnd, EarlierStopsAtTheStartOfTheMarketHistory) {
     const DayNumber loaded = day(1971, 3, 1);
     DayNumber end = loaded, newest = loaded;
-    for (int i = 0; i < 5; ++i) end = newest = mscr_window_end(window_move::back, end, newest, loaded, 0);
+    for (int i = 0; i < 5; ++i) end = newest = mscr_window_end(window_mode::back, end, newest, loaded, 0);
     EXPECT_EQ(end, day(1970, 9, 1));
     EXPECT_EQ(end, -3408);
-    EXPECT_EQ(mscr_window_end(window_move::back, day(1973, 6, 1), day(1973, 6, 1), day(1973, 6, 1), 1), -2593);
+    EXPECT_EQ(mscr_window_end(window_mode::back, day(1973, 6, 1), day(1973, 6, 1), day(1973, 6, 1), 1), -2593);
     EXPECT_EQ(-2593, day(1972, 11, 24));
     // Within the history a move back is the plain 120 days (2026-06-12 back to 2026-02-12, a Thursday).
-    EXPECT_EQ(mscr_window_end(window_move::back, day(2026, 6, 12), day(2026, 6, 12), day(2026, 6, 12), 0),
+    EXPECT_EQ(mscr_window_end(window_mode::back, day(2026, 6, 12), day(2026, 6, 12), day(2026, 6, 12), 0),
               day(2026, 2, 12));
 }
 
