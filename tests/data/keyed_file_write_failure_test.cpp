@@ -202,7 +202,11 @@ TEST_F(FailingKeyedWrites, ARunOfCommandsOverAFewHundredKeys) {
     while (order.size() < 300)
         if (const std::string key = random_key(); stored.emplace(key, 0).second) order.push_back(key);
     Files from = list_of(order);
-    ASSERT_GT(from.index.size(), 40u * 512) << "a tree of many pages";
+    // The root and the first node below it are inner nodes (kind byte 1): three levels.
+    const int root = word(from.index, 28);
+    const int below = word(from.index, (root - 1) * 512 + 84);
+    ASSERT_EQ(from.index[(root - 1) * 512], 1);
+    ASSERT_EQ(from.index[(below - 1) * 512], 1);
     for (const auto& key : order) {
         open();
         stored[key] = run({'G', key});
@@ -240,4 +244,20 @@ TEST_F(FailingKeyedWrites, ARunOfCommandsOverAFewHundredKeys) {
         if (step.command == 'D') stored.erase(step.key);
         from = ok.after;
     }
+}
+
+// The disk fills one byte into a new record past the end of the data file: the byte goes again.
+TEST_F(FailingKeyedWrites, AFullDiskLeavesNoPieceOfANewRecord) {
+    const std::vector<std::string> keys = numbered_keys(32);
+    const Files from = list_of(keys);
+    ASSERT_EQ(from.data.size(), 512u);
+    open();
+    keys_for_windows();
+    const size_t waiting = machine.keys_left();
+    fill_disk_after(1);
+    EXPECT_EQ(run({'S', "KEY10032", 0, "new"}), 0);
+    fill_disk_after(0);
+    EXPECT_LT(machine.keys_left(), waiting) << "the full disk is shown";
+    EXPECT_TRUE(files() == from);
+    EXPECT_EQ(walk(), keys);
 }
