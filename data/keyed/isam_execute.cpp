@@ -1,6 +1,8 @@
 // The command routine of the keyed file manager and its three slots. Each command reads the pages it needs,
 // works on them, and writes its changes only when all went well; files that changed are then closed and opened
-// again so that DOS writes its buffers and the directory entry.
+// again so that DOS writes its buffers and the directory entry. A command whose changes were not written, or were
+// undone after a failed write, leaves its slot as it found it: the roots and the current key are those of the
+// files as they stand.
 #include <cstring>
 #include <string>
 
@@ -108,6 +110,36 @@ int second_key(Command& c, const char* key) {
     return s.record;
 }
 
+// The part of a slot that a command changes before it knows whether its writes went through.
+struct SlotState {
+    int16_t roots[isam_limit::trees];
+    uint8_t current_node[isam_limit::page_size];
+    int current_page, position, leaf_steps;
+};
+
+SlotState saved_state(const IsamFile& f) {
+    SlotState s{};
+    std::memcpy(s.roots, f.roots, sizeof s.roots);
+    std::memcpy(s.current_node, f.current_node, sizeof s.current_node);
+    s.current_page = f.current_page;
+    s.position = f.position;
+    s.leaf_steps = f.leaf_steps;
+    return s;
+}
+
+void restore_state(IsamFile& f, const SlotState& s) {
+    std::memcpy(f.roots, s.roots, sizeof s.roots);
+    std::memcpy(f.current_node, s.current_node, sizeof f.current_node);
+    f.current_page = s.current_page;
+    f.position = s.position;
+    f.leaf_steps = s.leaf_steps;
+}
+
+// Commands that may write: the searches too, which make the root of an empty tree.
+bool may_write(char c) {
+    return std::strchr("GRYSUDZQ", c) != nullptr;
+}
+
 int run(Command& c, char command, int key_tree, char* key_text) {
     IsamFile& f = c.f;
     switch (command) {
@@ -184,5 +216,9 @@ int isam_execute(int slot, int key_tree, char command, char* key_text, int count
     if (count > 0 && (!buffers || !offsets || !field_map)) c.spec.count = 0;
     if (c.spec.count > 21) c.spec.count = 21;
     isam_begin(c.io, f.index_handle, f.data_handle, record_length);
-    return run(c, command, key_tree, key_text);
+    if (!may_write(command)) return run(c, command, key_tree, key_text);
+    const SlotState before = saved_state(f);
+    const int result = run(c, command, key_tree, key_text);
+    if (c.io.undone || isam_pending(c.io)) restore_state(f, before);
+    return result;
 }

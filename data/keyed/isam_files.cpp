@@ -55,6 +55,8 @@ int isam_open_or_create(const char* path, int& handle) {
 int isam_check_header(int handle, const char* path, int16_t* roots) {
     IsamNode page;
     const int got = blk_read(handle, 1, page.b);
+    // A page 1 that did not read is not a missing one: setting it up anew would lose the trees.
+    if (got < 0) return file_error::read;
     if (got != isam_limit::page_size || !signed_page(page)) {
         if (!index_usable(handle, path)) return file_error::open;
         char today[16] = {};

@@ -178,18 +178,3 @@ void isam_free_record(IsamPages& io, int record) {
     isam_put_record(io, record, bytes);
     isam_set_header_word(io, isam_header::free_record, record);
 }
-
-int isam_commit(IsamPages& io) {
-    if (io.failed) return file_error::read;
-    for (const auto& [record, bytes] : io.records)
-        if (int e = blk_write_at(io.data, record, io.record_length, bytes.data())) return e;
-    for (const auto& [page, yes] : io.changed)
-        if (yes)
-            if (int e = blk_write(io.index, page, io.pages[page].b)) return e;
-    if (io.header_changed)
-        if (int e = blk_write(io.index, 1, io.header.b)) return e;
-    io.records.clear();
-    io.changed.clear();
-    io.header_changed = false;
-    return 0;
-}

@@ -1,6 +1,6 @@
 // The pages and records one command of the keyed file manager reads and changes. Changes are kept until the
 // command has done all its work; only then are they written, so a page that could not be read, or a tree found
-// broken halfway, never leads to a write.
+// broken halfway, never leads to a write, and a write that fails is undone with the rest of the command.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@ struct IsamPages {
     bool header_read = false;
     bool header_changed = false;
     bool failed = false;      // a read failed or the tree is broken: nothing will be written
+    bool undone = false;      // a write of the commit failed and the files were put back as they were
     int32_t file_pages = -1;  // pages in the index file, looked up when first needed
     std::map<int, IsamNode> pages;
     std::map<int, bool> changed;
@@ -44,5 +45,8 @@ void isam_free_record(IsamPages& io, int record);
 bool isam_record(IsamPages& io, int record, std::vector<uint8_t>& bytes);
 void isam_put_record(IsamPages& io, int record, const std::vector<uint8_t>& bytes);
 
-// Writes what the command changed: records, node pages, then page 1. 0, or the failure of a write.
+// Writes what the command changed: records, node pages, then page 1. 0, or the failure of a write (after which
+// both files hold what they held before the commit), or file_error::read when nothing could be written.
 int isam_commit(IsamPages& io);
+// Changes made by the command that were never written.
+bool isam_pending(const IsamPages& io);

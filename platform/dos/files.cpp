@@ -243,6 +243,13 @@ int32_t dos_file_length(int handle) {
     return static_cast<int32_t>(st.st_size);
 }
 
+int dos_truncate(int handle, int32_t length) {
+    if (injected_failure()) return -1;
+    if (length < 0) return fail(dos_error::invalid);
+    if (ftruncate(handle, length) != 0) return fail(host_error_to_dos(errno));
+    return 0;
+}
+
 int dos_delete(std::string_view path) {
     if (injected_failure()) return dos_errno == dos_error::permission ? dos_error::access_denied : dos_error::not_found;
     const std::string host = dos_host_path(path);

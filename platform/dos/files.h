@@ -32,6 +32,8 @@ int dos_read(int handle, void* buffer, int count);         // bytes read, 0 at t
 int dos_write(int handle, const void* buffer, int count);  // bytes written; fewer when the disk is full
 int32_t dos_seek(int handle, int32_t offset, int whence);  // new position, or -1
 int32_t dos_file_length(int handle);
+// Cuts an open file back to so many bytes, as DOS does with a write of 0 bytes at that position: 0, or -1.
+int dos_truncate(int handle, int32_t length);
 int dos_delete(std::string_view path);  // 0 or the DOS error number
 // Gives a file the name of another in one step, so that the other is replaced whole or not at all.
 int dos_replace_file(std::string_view from, std::string_view to);  // 0 or the DOS error number
