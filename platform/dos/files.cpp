@@ -137,12 +137,19 @@ int open_host(const std::string& host, int flags, bool rewrite) {
     return fd;
 }
 
-// How many of the bytes asked for the disk still takes.
-int allowed_bytes(int count) {
+// How many of the bytes asked for the disk still takes. Writing over bytes the file already has needs no room, as
+// on a real disk; only the growth is counted.
+int allowed_bytes(int handle, int count) {
     if (g_faults.disk_left < 0) return count;
-    const long n = std::min<long>(count, g_faults.disk_left);
-    g_faults.disk_left -= n;
-    return static_cast<int>(n);
+    long inside = 0;
+    struct stat st {};
+    const off_t position = lseek(handle, 0, SEEK_CUR);
+    const int status = fcntl(handle, F_GETFL);
+    if (status >= 0 && !(status & O_APPEND) && position >= 0 && fstat(handle, &st) == 0 && position < st.st_size)
+        inside = std::min<long>(count, static_cast<long>(st.st_size - position));
+    const long growth = std::min<long>(count - inside, g_faults.disk_left);
+    g_faults.disk_left -= growth;
+    return static_cast<int>(inside + growth);
 }
 
 // KRN_FAIL_WRITE=N makes the Nth write of the run fail as on a full disk, once, and says so on stderr, so that a
@@ -216,7 +223,7 @@ int dos_write(int handle, const void* buffer, int count) {
         return -1;
     }
     if (count < 0) return fail(dos_error::invalid);
-    const int allowed = allowed_bytes(count);
+    const int allowed = allowed_bytes(handle, count);
     ssize_t n = allowed > 0 ? write(handle, buffer, static_cast<size_t>(allowed)) : 0;
     if (n < 0) {
         note_failed_write(handle);

@@ -91,3 +91,20 @@ TEST(DosFiles, FaultsFailTheNthCallAndFillTheDisk) {
     EXPECT_EQ(dos_delete("A.DAT"), dos_error::not_found);
     EXPECT_EQ(dos_delete("NODIR\\A.DAT"), dos_error::path_not_found);
 }
+
+TEST(DosFiles, AFullDiskStillTakesWritesOverBytesTheFileHas) {
+    TempFolder folder;
+    folder.write("DATA.DAT", "0123456789");
+    const int h = dos_open_file("DATA.DAT", dos_open::read_write);
+    ASSERT_GE(h, 5);
+    dos_fill_disk_after(2);
+    ASSERT_EQ(dos_seek(h, 4, 0), 4);
+    EXPECT_EQ(dos_write(h, "abcd", 4), 4);  // bytes 4-7: no room needed
+    ASSERT_EQ(dos_seek(h, 8, 0), 8);
+    EXPECT_EQ(dos_write(h, "WXYZ", 4), 4);  // two over bytes 8-9, two of new room
+    EXPECT_EQ(dos_write(h, "!", 1), 0);     // the disk is full
+    EXPECT_EQ(dos_errno, dos_error::no_space);
+    dos_clear_faults();
+    dos_close(h);
+    EXPECT_EQ(folder.read("DATA.DAT"), "0123abcdWXYZ");
+}
