@@ -45,12 +45,12 @@ TEST(ZuzezaProgram, F1ExplainsTheSelectedRowAndTheRulePagerGivesTheHelpFileBack)
         "again.txt\nkey Esc\n"
         "key Esc\n");
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_NE(f.row("keys.txt", 4).find("Zuzeza Index Keys (1 of 4)"), std::string::npos) << f.read("keys.txt");
-    EXPECT_NE(f.row("index.txt", 4).find("Index (1 of 3)"), std::string::npos) << f.read("index.txt");
-    EXPECT_NE(f.row("index3.txt", 4).find("Index (3 of 3)"), std::string::npos) << f.read("index3.txt");
-    EXPECT_NE(f.row("hilo.txt", 4).find("HILO21 (1 of 2)"), std::string::npos) << f.read("hilo.txt");
+    EXPECT_NE(f.row("keys.txt", 3).find("Zuzeza Index Keys (1 of 4)"), std::string::npos) << f.read("keys.txt");
+    EXPECT_NE(f.row("index.txt", 3).find("Index (1 of 3)"), std::string::npos) << f.read("index.txt");
+    EXPECT_NE(f.row("index3.txt", 3).find("Index (3 of 3)"), std::string::npos) << f.read("index3.txt");
+    EXPECT_NE(f.row("hilo.txt", 3).find("HILO21 (1 of 2)"), std::string::npos) << f.read("hilo.txt");
     EXPECT_NE(f.read("rule.txt").find("No Market Rule"), std::string::npos) << f.read("rule.txt");
-    EXPECT_NE(f.row("again.txt", 4).find("Zuzeza Index Keys (1 of 4)"), std::string::npos) << f.read("again.txt");
+    EXPECT_NE(f.row("again.txt", 3).find("Zuzeza Index Keys (1 of 4)"), std::string::npos) << f.read("again.txt");
 }
 
 // The index constants live in bytes 50 to 52 of MKT.PLT: smooth1, smooth2 and the HILO21 days.

@@ -1,7 +1,7 @@
 // Every page that a program can ask for is in its built message file, in a window that fits the 80 x 25 screen,
 // with every line inside the window's text area. Pages that the chart screens page through on the graphics screen
-// are shown one window-full and no more, so there the whole first group must fit the window and leave the pager's
-// prompt rows free, and each has a title.
+// are shown one window-full and no more, so there the whole first group must fit the window, leave the pager's
+// prompt rows and the value column free, and each has a title.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -100,6 +100,8 @@ TEST(MessagePages, EveryPageAProgramAsksForIsThereAndFitsTheScreen) {
                 EXPECT_LE(first_group_lines(text), page.bottom - page.top - 1) << "page " << number << " overflows";
                 // The pager writes its prompt under the boxes, from text row 22 on.
                 EXPECT_LE(page.bottom, 21) << "page " << number;
+                // The box covers the chart only: the value column, text columns 61 to 80, stays whole beside it.
+                EXPECT_LE(page.right, 60) << "page " << number;
                 // The box's title is the first line from column 16 on.
                 const std::string heading = text.lines[0].text;
                 EXPECT_TRUE(heading.size() > 16 && heading.find_first_not_of(' ') == 16)

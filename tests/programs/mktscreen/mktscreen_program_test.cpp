@@ -57,7 +57,7 @@ TEST(MarketScreenProgram, F1ShowsTheKeyPagesAndEscGivesTheChartBack) {
     MarketFolder f;
     const ProgramRun run = f.run("screen chart.png\nkey F1\nscreen help.txt\nkey Esc\nscreen back.png\nkey Esc\n");
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_NE(f.row("help.txt", 4).find("Market Chart Keys (1 of 4)"), std::string::npos);
+    EXPECT_NE(f.row("help.txt", 3).find("Market Chart Keys (1 of 4)"), std::string::npos);
     EXPECT_NE(f.row("help.txt", 25).find("Press F1 for indicator explanation or ESCape to quit."), std::string::npos);
     EXPECT_EQ(f.read("chart.png"), f.read("back.png"));
 }
