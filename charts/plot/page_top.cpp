@@ -1,6 +1,7 @@
 // The page header line and the closing-price title that both printed charts put at the top of a page.
 #include "charts/plot/page_top.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -43,7 +44,13 @@ void pchart_set_closing_title(const char* symbol, const char* name, char* price)
     if (hp) {
         if (char* blank = std::strchr(price, ' ')) *blank = '*';
     }
-    const std::string title =
-        std::string(symbol) + (hp ? "~~" : std::string("  ") + name + "  ") + "Closing Price " + price;
+    // The title has room for 62 characters. A long name gives way, so that the closing price is never cut.
+    const std::string tail = std::string("Closing Price ") + price;
+    std::string middle = "~~";
+    if (!hp) {
+        const int room = title_size - 1 - static_cast<int>(std::strlen(symbol) + 4 + tail.size());
+        middle = "  " + std::string(name).substr(0, static_cast<size_t>(std::max(room, 0))) + "  ";
+    }
+    const std::string title = std::string(symbol) + middle + tail;
     pchart_set_title(0, title.c_str(), false);
 }

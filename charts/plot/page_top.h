@@ -8,5 +8,6 @@
 // short_title (a few words and the symbol's name) centred on its top row.
 void pchart_print_page_header(const char* spaced_title, const char* short_title, DayNumber first_shown,
                               DayNumber newest, int page);
-// Title 0: the symbol, its name on the dot-matrix printers, and the closing price as formatted in price.
+// Title 0: the symbol, its name on the dot-matrix printers, and the closing price as formatted in price. A name
+// too long for the title is cut, never the price.
 void pchart_set_closing_title(const char* symbol, const char* name, char* price);

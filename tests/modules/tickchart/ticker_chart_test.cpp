@@ -184,6 +184,18 @@ TEST(TickerChart, HpClosingTitlesJoinTheFractionWithAStar) {
     EXPECT_STREQ(pchart_title_table[0], "IBM  INTL BUSINESS MACHINES  Closing Price 12 3/8");
 }
 
+TEST(TickerChart, ALongNameIsCutSoThatTheClosingPriceStaysWhole) {
+    TickerFolder f("OTH");
+    SymbolFile file;
+    std::strcpy(file.symbol, "ABCDEFGH");
+    std::strcpy(file.name, "AMALGAMATED CONSOLIDATED HOLDINGS X");  // the full 35 characters of the field
+    std::strcpy(file.display, "F");
+    chart_series.close[437] = 161.375f;
+    pchart_closing_price_title(file);
+    // 62 characters: 8 for the symbol, 2 + 2 blanks, 14 for "Closing Price " and 7 for "161 3/8" leave 29 for the name.
+    EXPECT_STREQ(pchart_title_table[0], "ABCDEFGH  AMALGAMATED CONSOLIDATED HOLD  Closing Price 161 3/8");
+}
+
 TEST(TickerChart, ThePanelTableMarksThePanelsThatNeedVolume) {
     char mask[40];
     pchart_volume_mask(ticker_chart_program, mask, sizeof mask);
