@@ -87,6 +87,8 @@ int rptsel_next_item(int item, int extended, int key) {
 void rptsel_draw_screen() {
     const int frame_fg = settings.colour[220], frame_bg = settings.colour[221];
     scr_clear();
+    // The box is filled in the text colours, so its labels and cells do not stand in patches on the cleared screen.
+    scr_scroll_window(0, text_fg(), text_bg(), 2, 14, 20, 65, 0);
     scr_draw_box(1, 21, 13, 66, frame_mixed, frame_fg, frame_bg, frame_fg, " Bundled Reports Selection ");
     scr_print_at(3, 49, text_fg(), text_bg(), "Daily    Weekly");
     for (int i = 0; i < 8; ++i) scr_print_at(4 + i, 16, text_fg(), text_bg(), report_names[i]);

@@ -82,7 +82,8 @@ std::string price_text(double value, char display) {
 // The screen -----------------------------------------------------------------------------------------------------
 
 void show_report_frame(const std::string& title) {
-    scr_clear();
+    // The whole screen takes the report colours, so the gaps between the texts and the frame match them.
+    scr_clear_colour(report_fg(), report_bg());
     scr_print_at(0, centred(program_name), report_fg(), report_bg(), program_name);
     scr_draw_box(1, 23, 0, 79, frame_mixed, frame_fg(), frame_bg(), frame_fg(), title.c_str());
 }

@@ -8,6 +8,7 @@
 #include "common/dates/date_text.h"
 #include "graphics/draw/draw.h"
 #include "graphics/fonts/fonts.h"
+#include "graphics/modes/gfx_state.h"
 #include "modules/chartscreen/draw/layout.h"
 #include "modules/chartscreen/reports/report_browser.h"
 #include "modules/chartscreen/reports/report_run.h"
@@ -146,6 +147,10 @@ void rpt_clear_report(const ReportRun& run) {
     int top, bottom, ignored;
     line_band(run.desc->first_line, top, ignored);
     line_band(run.desc->first_line + static_cast<float>(run.page_size) - 1, ignored, bottom);
+    // The letter cells of the first line reach a pixel above its band, and on the cursor line they stand in the bar's
+    // colour: they go too.
+    const int first_baseline = cscr_trunc(run.desc->first_line * layout().cell_h - layout().text_lift - 1);
+    top = std::min(top, first_baseline - static_cast<int>(gfx_state.fonts[0].ascent));
     gfx_rectangle(x_of(7), top, x_of(60), bottom, cscr_colour(background), 1, -1);
 }
 

@@ -56,7 +56,8 @@ void opt_list_add(DayNumber day, const std::string& status) {
 }
 
 void opt_list_window(const char* ticker) {
-    scr_clear();
+    // The list's colours fill the screen, the heading row too, which no later clearing reaches.
+    scr_clear_colour(fg(), bg());
     const std::string title = std::string(" Find Option Data for ") + ticker + " ";
     scr_draw_box(0, 23, 0, 79, frame_single, fg(), bg(), fg(), title.c_str());
     for (int col = 1; col < 79; ++col) scr_print_at(2, col, fg(), bg(), "\xC4");

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "common/device/device.h"
 #include "common/settings/settings.h"
@@ -56,6 +57,16 @@ TEST_F(BundleSelection, SpaceTogglesInPlaceAndALetterSetsAndMovesOn) {
     EXPECT_EQ(row, 19);
     EXPECT_EQ(col, 51);
     EXPECT_NE(machine.screen().find("Toggle between No and Yes, F1 for help, or ESCape to exit."), std::string::npos);
+}
+
+// White on blue, the text colours of the default settings page, fill the whole box: the gaps between the labels and
+// the cells too. Outside the box the screen stays cleared.
+TEST_F(BundleSelection, TheBoxIsFilledInTheTextColours) {
+    EXPECT_THROW(rptsel_screen(), InputExhausted);
+    const std::pair<int, int> gaps[] = {{2, 14}, {4, 40}, {12 + 1, 20}, {17, 60}, {20, 65}};
+    for (const auto& [r, c] : gaps) EXPECT_EQ(machine.attribute(r, c), 0x1F) << r << ", " << c;
+    EXPECT_EQ(machine.attribute(10, 5), 0x07);
+    EXPECT_EQ(machine.attribute(10, 70), 0x07);
 }
 
 TEST_F(BundleSelection, TheChoicesAreWrittenHoweverTheScreenEnds) {

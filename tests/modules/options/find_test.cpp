@@ -73,6 +73,14 @@ TEST_F(FindOptionData, AWeekendListsAsMarketClosed) {
     EXPECT_EQ(machine.row(24), "                  Send report to (P)rinter or ESCape to exit.");
 }
 
+// White on blue, the list colours of the default settings page, stand in every cell of the window's heading row,
+// not only under its two headings.
+TEST_F(FindOptionData, TheListWindowStandsInTheListColours) {
+    enter_range("IBM", "011192", "011292");
+    run();
+    for (const int col : {1, 13, 15, 40, 78}) EXPECT_EQ(machine.attribute(1, col), 0x1F) << col;
+}
+
 TEST_F(FindOptionData, FortyFiveLinesMakeThreePages) {
     enter_range("IBM", "012092", "030492");
     machine.key("s");

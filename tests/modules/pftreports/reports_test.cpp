@@ -191,6 +191,20 @@ TEST_F(Reports, StopLossListsTheSellRowsOfEachAccount) {
     EXPECT_EQ(machine.screen().find("ACC2"), std::string::npos);
 }
 
+// The report screens stand in one colour: white on blue, the report colours of the default settings page, also
+// in the cells that no text or frame covers (the row under the title, the column inside the frame, the gaps between
+// the totals).
+TEST_F(Reports, ReportScreensHaveNoCellsLeftInTheColoursOfTheScreenBefore) {
+    build(small_portfolio());
+    constexpr uint8_t white_on_blue = 0x1F;
+    const std::pair<int, int> blanks[] = {{0, 5}, {2, 40}, {7, 1}, {20, 30}, {22, 70}};
+    until_keys_run_out([&] { pft_status_report(1, accounts, transactions, &regenerated); });
+    for (const auto& [r, c] : blanks) EXPECT_EQ(machine.attribute(r, c), white_on_blue) << "status " << r << ", " << c;
+    until_keys_run_out([&] { pft_stop_loss_report(1, accounts, transactions, &regenerated); });
+    for (const auto& [r, c] : blanks)
+        EXPECT_EQ(machine.attribute(r, c), white_on_blue) << "stop loss " << r << ", " << c;
+}
+
 TEST_F(Reports, StopLossPrintoutAndAPortfolioWithoutSells) {
     build(small_portfolio());
     EXPECT_EQ(pft_stop_loss_report(0, accounts, transactions, &regenerated), 0);

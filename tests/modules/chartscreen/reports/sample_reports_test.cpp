@@ -120,6 +120,33 @@ TEST_F(SampleReportTest, ListsHandTheirKeysOut) {
     EXPECT_EQ(rpt_report_entry(18, symbol), 1);
 }
 
+// A list that ends clears its lines and the status line: no pixel of the cursor bar or of a letter stays, from the top
+// of the first line's letters to the foot of the last line's band.
+TEST_F(SampleReportTest, LeavingAListLeavesNothingOfItsLines) {
+    for (int kind : {2, 1}) {
+        for (int index : {17, 18, 19}) {
+            start(kind);
+            use_sample_paths();
+            char symbol[16] = "";
+            machine.key("Esc");
+            ASSERT_EQ(rpt_report_entry(index, symbol), 1);
+            const ChartLayout& l = chart_geometry.layout;
+            const ReportDesc& desc = rpt_report_desc(index);
+            const int pages = kind == 1 ? desc.page_small : desc.page_large;
+            const int top = cscr_trunc(desc.first_line * l.cell_h - l.text_lift - 1) - gfx_state.fonts[0].ascent;
+            const int bottom = cscr_trunc((desc.first_line + static_cast<float>(pages) - 1) * l.cell_h + 1);
+            int left_over = 0;
+            for (int y = top; y <= bottom; ++y)
+                for (int x = cscr_trunc(7 * l.cell_w); x <= cscr_trunc(60 * l.cell_w); ++x)
+                    left_over += gfx_get_pixel(x, y) != cscr_colour(201);
+            for (int y = 0; y < cscr_trunc(l.cell_h); ++y)
+                for (int x = 0; x <= cscr_trunc(60 * l.cell_w); ++x)
+                    left_over += gfx_get_pixel(x, y) != cscr_colour(201);
+            EXPECT_EQ(left_over, 0) << "list " << index << ", display kind " << kind;
+        }
+    }
+}
+
 TEST_F(SampleReportTest, TheTickerListScrollsByOneKeyAndByPages) {
     // The keys in order, read straight from the list.
     std::vector<std::string> keys;
