@@ -120,7 +120,7 @@ Machine& pc_machine();
 // True once pc_machine() has been called (used by tools that must not create one by accident).
 bool pc_machine_ready();
 
-// Lock and wake helpers over the shared synchronisation block.
+// Locking and waking over the shared synchronisation block.
 void pc_lock();
 void pc_unlock();
 void pc_notify();                   // wake every waiter: a key arrived, the picture changed

@@ -43,7 +43,7 @@ std::string rpt_format_percent(int style, float v);
 // "**" stays, else the text as a percent figure of style 0.
 std::string rpt_format_weight(const std::string& text);
 
-// Text helpers of the reports.
+// Text routines the reports share.
 std::string rpt_trim(const std::string& text);
 std::string rpt_trim_right(const std::string& text);
 // The number a field's text holds; 0 for a text without one.
