@@ -17,30 +17,16 @@ PanelTitleTable pchart_title_table;
 
 namespace {
 
-// Which name stands in front of a legend.
-enum class LegendName { none, index, group };
-
-// A legend: "(" the fields joined by `join`, then `end`. A Bollinger legend begins with the band width.
-struct LegendSpec {
-    int16_t TicParams::*fields[3];
-    int count;
-    const char* join;
-    const char* end;
-    LegendName name = LegendName::none;
-    bool width_first = false;
-};
-
-constexpr LegendSpec one_day(int16_t TicParams::*field) {
-    return {{field}, 1, "", "*Day)"};
-}
-constexpr LegendSpec macd_days(int16_t TicParams::*a, int16_t TicParams::*b, int16_t TicParams::*c,
-                               LegendName name = LegendName::none) {
-    return {{a, b, c}, 3, ",", "*Days)", name};
-}
-
 using P = TicParams;
+constexpr LegendSpec<P> one_day(int16_t P::*field) {
+    return legend_one_day<P>(field);
+}
+constexpr LegendSpec<P> macd_days(int16_t P::*a, int16_t P::*b, int16_t P::*c, LegendName name = LegendName::none) {
+    return legend_days<P>(a, b, c, name);
+}
+
 // By chart type; a count of 0 has no legend.
-constexpr LegendSpec ticker_legends[chart_types + 1] = {
+constexpr LegendSpec<P> ticker_legends[chart_types + 1] = {
     {},
     macd_days(&P::macd_fast, &P::macd_slow, &P::macd_signal),
     one_day(&P::dm_period),
@@ -125,7 +111,7 @@ void pchart_ticker_legend_text(int type, const TicParams& params, const char* in
                                char* out, int size) {
     *out = 0;
     if (type < 1 || type > chart_types) return;
-    const LegendSpec& spec = ticker_legends[type];
+    const LegendSpec<TicParams>& spec = ticker_legends[type];
     if (spec.count == 0) return;
     std::string text;
     if (spec.name == LegendName::index) text = std::string(*index_name ? index_name : "Index") + "~";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "charts/series/tic_params.h"
@@ -35,8 +36,34 @@ void pchart_blank_legend(int type, int position, int length);
 std::string pchart_band_width_text(float width);
 // The bracketed figures of a legend row, for the ticker's and the market's parameters alike: the band width first
 // where the row says so, then the row's fields with its join between them and its end behind the last.
-template <typename Row, typename Params>
-std::string pchart_legend_figures(const Row& row, const Params& params) {
+// Which name stands in front of a legend.
+enum class LegendName { none, index, group };
+
+// A legend of a chart type: "(" the parameter fields joined by `join`, then `end`. A Bollinger legend begins with
+// the band width. Params is the chart's parameter set.
+template <typename Params>
+struct LegendSpec {
+    int16_t Params::*fields[3];
+    int count;
+    const char* join;
+    const char* end;
+    LegendName name = LegendName::none;
+    bool width_first = false;
+};
+
+template <typename Params>
+constexpr LegendSpec<Params> legend_one_day(int16_t Params::*field) {
+    return {{field}, 1, "", "*Day)"};
+}
+// Two or three day counts, joined by commas.
+template <typename Params>
+constexpr LegendSpec<Params> legend_days(int16_t Params::*a, int16_t Params::*b, int16_t Params::*c = nullptr,
+                                         LegendName name = LegendName::none) {
+    return {{a, b, c}, c ? 3 : 2, ",", "*Days)", name};
+}
+
+template <typename Params>
+std::string pchart_legend_figures(const LegendSpec<Params>& row, const Params& params) {
     std::string text = "(";
     if (row.width_first) text += pchart_band_width_text(params.bollinger_width) + "*sg,";
     for (int i = 0; i < row.count; ++i) {

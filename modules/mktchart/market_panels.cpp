@@ -255,25 +255,16 @@ constexpr ChartPanel market_panels[] = {
 };
 static_assert(std::size(market_panels) == chart_types);
 
-// A legend: "(" the fields joined by `join`, then `end`; the Bollinger legend begins with the band width.
-struct MarketLegend {
-    int16_t MktParams::*fields[3];
-    int count;
-    const char* join;
-    const char* end;
-    bool width_first = false;
-};
-
 using P = MktParams;
-constexpr MarketLegend one_day(int16_t P::*field) {
-    return {{field}, 1, "", "*Day)"};
+constexpr LegendSpec<P> one_day(int16_t P::*field) {
+    return legend_one_day<P>(field);
 }
-constexpr MarketLegend days(int16_t P::*a, int16_t P::*b, int16_t P::*c = nullptr) {
-    return {{a, b, c}, c ? 3 : 2, ",", "*Days)"};
+constexpr LegendSpec<P> days(int16_t P::*a, int16_t P::*b, int16_t P::*c = nullptr) {
+    return legend_days<P>(a, b, c);
 }
 
 // By type; a count of 0 has no legend.
-constexpr MarketLegend market_legends[chart_types + 1] = {
+constexpr LegendSpec<P> market_legends[chart_types + 1] = {
     {},
     days(&P::macd_fast, &P::macd_slow, &P::macd_signal),
     one_day(&P::dm_period),
@@ -297,7 +288,7 @@ constexpr MarketLegend market_legends[chart_types + 1] = {
     one_day(&P::rsi_period),
     {{&P::vol_osc_c1, &P::vol_osc_c2}, 2, "*C1,", "*C2)"},
     days(&P::ud_osc_short, &P::ud_osc_long),
-    {{&P::bollinger_days}, 1, "", "*Dy)", true},
+    {{&P::bollinger_days}, 1, "", "*Dy)", LegendName::none, true},
     one_day(&P::ad_indicator_period),
     one_day(&P::sksd_period),
     one_day(&P::stoch_period),
@@ -346,7 +337,7 @@ void pchart_market_closing_title(const char* symbol, const char* name) {
 void pchart_market_legend_text(int type, const MktParams& params, char* out, int size) {
     *out = 0;
     if (type < 1 || type > chart_types) return;
-    const MarketLegend& spec = market_legends[type];
+    const LegendSpec<MktParams>& spec = market_legends[type];
     if (spec.count == 0) return;
     const std::string text = pchart_legend_figures(spec, params);
     std::snprintf(out, size, "%s", text.c_str());
