@@ -11,6 +11,10 @@ function(krn_library name dir)
   # A library made of some subfolders of a folder (PARTS) makes only those reachable, not their neighbours.
   set(staged ${dir})
   if(ARG_PARTS)
+    # A link to the whole folder, left by a build from before the library had parts, would show the neighbours.
+    if(IS_SYMLINK ${stage}/${dir})
+      file(REMOVE ${stage}/${dir})
+    endif()
     set(staged "")
     foreach(part ${ARG_PARTS})
       list(APPEND staged ${dir}/${part})
