@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "common/gfxscreen/chart_layout.h"
 #include "common/settings/settings.h"
+#include "graphics/gfxscreen/chart_layout.h"
 
 // The pixel places derived from the layout once a chart screen starts.
 struct ChartGeometry {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/device/device.h"
-#include "common/gfxscreen/help_pager.h"
 #include "graphics/draw/draw.h"
 #include "graphics/fonts/fonts.h"
+#include "graphics/gfxscreen/help_pager.h"
 #include "graphics/images/images.h"
 #include "graphics/modes/gfx_state.h"
 #include "modules/chartscreen/draw/layout.h"

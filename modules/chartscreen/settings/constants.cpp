@@ -11,8 +11,8 @@
 #include "charts/series/chart_series.h"
 #include "charts/series/compare_loader.h"
 #include "common/device/device.h"
-#include "common/gfxscreen/gfx_field.h"
 #include "data/prices/price_files.h"
+#include "graphics/gfxscreen/gfx_field.h"
 #include "modules/chartscreen/compute/ticker_rows.h"
 #include "modules/chartscreen/screen/chart_screen.h"
 

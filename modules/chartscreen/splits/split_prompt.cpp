@@ -6,7 +6,7 @@
 #include "charts/series/chart_series.h"
 #include "common/dates/calendar.h"
 #include "common/device/device.h"
-#include "common/gfxscreen/gfx_field.h"
+#include "graphics/gfxscreen/gfx_field.h"
 #include "modules/chartscreen/draw/crosshair.h"
 #include "modules/chartscreen/screen/chart_screen.h"
 #include "modules/chartscreen/splits/split_factors.h"

@@ -1,7 +1,7 @@
 #include "modules/chartscreen/draw/value_display.h"
 
 #include "charts/series/tic_params.h"
-#include "common/gfxscreen/gfx_field.h"
+#include "graphics/gfxscreen/gfx_field.h"
 #include "modules/chartscreen/compute/screen_indicators.h"
 #include "modules/chartscreen/compute/ticker_rows.h"
 #include "modules/chartscreen/draw/ticker_panels.h"

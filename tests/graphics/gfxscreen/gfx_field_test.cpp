@@ -1,4 +1,4 @@
-#include "common/gfxscreen/gfx_field.h"
+#include "graphics/gfxscreen/gfx_field.h"
 
 #include <cstring>
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "common/gfxscreen/chart_layout.h"
-#include "common/gfxscreen/screen_save.h"
 #include "common/help/help.h"
 #include "common/settings/settings.h"
 #include "graphics/draw/draw.h"
 #include "graphics/fonts/fonts.h"
+#include "graphics/gfxscreen/chart_layout.h"
+#include "graphics/gfxscreen/screen_save.h"
 #include "graphics/modes/gfx_state.h"
 #include "graphics/modes/modes.h"
 #include "platform/pc/clock.h"

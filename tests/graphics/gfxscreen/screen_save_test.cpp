@@ -1,4 +1,4 @@
-#include "common/gfxscreen/screen_save.h"
+#include "graphics/gfxscreen/screen_save.h"
 
 #include "gfxscreen_fixture.h"
 

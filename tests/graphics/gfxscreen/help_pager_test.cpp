@@ -1,4 +1,4 @@
-#include "common/gfxscreen/help_pager.h"
+#include "graphics/gfxscreen/help_pager.h"
 
 #include <string>
 #include <vector>

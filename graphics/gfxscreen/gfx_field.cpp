@@ -1,5 +1,5 @@
 // The graphics-screen prompt field: drawing it, its cursor line, and the edit loop on the shared editing steps.
-#include "common/gfxscreen/gfx_field.h"
+#include "graphics/gfxscreen/gfx_field.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,11 +8,11 @@
 
 #include "common/device/device.h"
 #include "common/fields/fields.h"
-#include "common/gfxscreen/chart_layout.h"
-#include "common/gfxscreen/help_pager.h"
 #include "common/settings/settings.h"
 #include "graphics/draw/draw.h"
 #include "graphics/fonts/fonts.h"
+#include "graphics/gfxscreen/chart_layout.h"
+#include "graphics/gfxscreen/help_pager.h"
 #include "graphics/modes/gfx_state.h"
 
 namespace {

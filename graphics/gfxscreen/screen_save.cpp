@@ -1,7 +1,7 @@
 // Saving and restoring the whole graphics screen. EGA cards copy all four planes at once through their latches
 // into the video memory behind the picture; the Hercules card copies page 0 into page 1; the CGA, which has no
 // spare memory, writes its picture to a temporary file.
-#include "common/gfxscreen/screen_save.h"
+#include "graphics/gfxscreen/screen_save.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // The module-wide layout mode and the lookup of its values.
-#include "common/gfxscreen/chart_layout.h"
+#include "graphics/gfxscreen/chart_layout.h"
 
 int16_t chart_layout_mode = 0;
 

@@ -1,6 +1,6 @@
 // The graphics-screen help pager: the pages of a list in their boxes, the prompt band below them, and the walk
 // round the list with PgDn and PgUp.
-#include "common/gfxscreen/help_pager.h"
+#include "graphics/gfxscreen/help_pager.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,13 +8,13 @@
 
 #include "common/device/device.h"
 #include "common/files/files.h"
-#include "common/gfxscreen/chart_layout.h"
-#include "common/gfxscreen/gfx_field.h"
-#include "common/gfxscreen/screen_save.h"
 #include "common/help/help.h"
 #include "common/settings/settings.h"
 #include "graphics/draw/draw.h"
 #include "graphics/fonts/fonts.h"
+#include "graphics/gfxscreen/chart_layout.h"
+#include "graphics/gfxscreen/gfx_field.h"
+#include "graphics/gfxscreen/screen_save.h"
 #include "graphics/modes/gfx_state.h"
 
 namespace {

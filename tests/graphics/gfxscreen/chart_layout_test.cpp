@@ -1,4 +1,4 @@
-#include "common/gfxscreen/chart_layout.h"
+#include "graphics/gfxscreen/chart_layout.h"
 
 #include <gtest/gtest.h>
 
