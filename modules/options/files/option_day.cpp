@@ -29,6 +29,13 @@ bool data_block(int block, int block_count) {
     return block >= 2 && block <= block_count;
 }
 
+// A slot serves one day: the one among the 244 trading days up to the file's newest date that maps to it. A day
+// older than those has lost its slot to the day 244 trading days after it, and is no longer in the file.
+bool day_within_file(const uint8_t* header) {
+    const DayNumber newest = rec_get_int16(header, option_header::newest);
+    return cal_trading_index(option_day.current) > cal_trading_index(newest) - option_header::day_slots;
+}
+
 OptionRecord record_from(const uint8_t* q) {
     OptionRecord r;
     rec_get_text(q, option_quote::symbol.offset, option_quote::symbol.width, r.symbol);
@@ -127,6 +134,7 @@ void opt_price_parts(double price, int* whole, int* thirty_seconds) {
 int opt_day_first_block(int handle) {
     Block header;
     if (blk_read(handle, 1, header) != option_block_size) return -1;
+    if (!day_within_file(header)) return 0;
     const int first = rec_get_int16(header, slot_offset());
     if (first == 0) return 0;
     if (!data_block(first, rec_get_int16(header, option_header::block_count))) {
@@ -188,8 +196,8 @@ int opt_read_day(const char* path, int show) {
     std::vector<OptionRecord> records;
     std::vector<int> chain;
     std::vector<bool> seen(std::max(block_count, 0) + 1, false);
-    for (int block = first;;) {
-        if (!data_block(block, block_count) || seen[block]) return day_read::damaged;
+    // A chain that loops or leaves the file ends the day where it breaks: the records before the break are kept.
+    for (int block = first; data_block(block, block_count) && !seen[block];) {
         seen[block] = true;
         chain.push_back(block);
         Block b;

@@ -175,7 +175,7 @@ TEST_F(OptionFile, ADayLongerThanTheOldTablesIsKeptWhole) {
     EXPECT_EQ(chain_of(file(), monday).size(), 15u);
 }
 
-TEST_F(OptionFile, DamagedSlotsAndChainsEndTheDayInsteadOfTheProgram) {
+TEST_F(OptionFile, ADamagedChainEndsTheDayWhereItBreaks) {
     std::string f = option_file(5);
     put_day(f, monday, {2, 3}, quotes(40));
     f[512 * 2 + 500] = 0;        // the day goes on past its second block
@@ -185,9 +185,11 @@ TEST_F(OptionFile, DamagedSlotsAndChainsEndTheDayInsteadOfTheProgram) {
     put16(f, slot_of(monday + 2), 900);
     write(f);
     option_day.current = monday;
-    EXPECT_EQ(opt_read_day(path, 0), day_read::damaged);
+    EXPECT_EQ(opt_read_day(path, 0), 40);
+    EXPECT_EQ(option_day.chain, (std::vector<int>{2, 3}));
     option_day.current = monday + 1;
-    EXPECT_EQ(opt_read_day(path, 0), day_read::damaged);
+    EXPECT_EQ(opt_read_day(path, 0), 20);
+    EXPECT_STREQ(option_day.records[19].symbol, "Q19");
     // A slot beyond the file is cleared when read.
     option_day.current = monday + 2;
     EXPECT_EQ(opt_read_day(path, 0), day_read::no_data);
