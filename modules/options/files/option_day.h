@@ -52,6 +52,12 @@ int opt_free_chain(int handle, int first, int block_count, int* free_head);
 // failed (a block that does not read). A chain that loops or leaves the file ends the day there, with the records
 // read before. With show set the first 17 records are also shown.
 int opt_read_day(const char* path, int show);
+// Writes one data block of the current day; first_flag 1 begins the day, more_flag 1 says another block follows,
+// and the block then names the one that the next call takes. The blocks come from the free list or the end of the
+// file; the day's slot names the new chain only once its last block is written, and its old chain is freed then,
+// so a write that fails leaves the day as it was. 0, -1 the header does not read (or no day is being written), -2
+// a write failed.
+int opt_write_day_block(int handle, uint8_t* block, int first_flag, int more_flag);
 // Replaces the current day with the first count records of option_day. The new chain is written before the slot
 // names it, and the old chain is freed only then, so a failed write leaves the day as it was. 0, -1 the file does
 // not open (or its header does not read), -2 a write failed.
