@@ -238,7 +238,8 @@ TEST_F(CheckPath, ChkKeepsTheNewDaysOfAFullFile) {
     machine.type(typed(trading_day(0)));
     machine.type(typed(trading_day(248)));
     run(1);
-    EXPECT_TRUE(find_state.lines.empty());
+    // No day was eliminated, so the check ends without its report menu.
+    EXPECT_EQ(machine.row(24).find("Send report"), std::string::npos) << machine.screen();
     const std::string g = folder.read("OPT/DO_SPX.DAT");
     EXPECT_EQ(get16(g, 503), trading_day(248));
     expect_days_kept(5, 248);
