@@ -194,10 +194,6 @@ int opt_rebuild(const char* ticker, const char* code, DayNumber begin, DayNumber
             opt_list_add(d, "Read error...the option file is kept as it was");
             break;
         }
-        if (count == day_read::damaged) {
-            opt_list_add(d, "Data eliminated");
-            continue;
-        }
         if (count <= 0) continue;
         const int kept = opt_filter_day(old_path);
         if (kept == -2) {

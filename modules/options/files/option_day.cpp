@@ -29,6 +29,13 @@ bool data_block(int block, int block_count) {
     return block >= 2 && block <= block_count;
 }
 
+// A slot serves one day: the one among the 244 trading days up to the file's newest date that maps to it. A day
+// older than those has lost its slot to the day 244 trading days after it, and is no longer in the file.
+bool day_within_file(const uint8_t* header) {
+    const DayNumber newest = rec_get_int16(header, option_header::newest);
+    return cal_trading_index(option_day.current) > cal_trading_index(newest) - option_header::day_slots;
+}
+
 OptionRecord record_from(const uint8_t* q) {
     OptionRecord r;
     rec_get_text(q, option_quote::symbol.offset, option_quote::symbol.width, r.symbol);
@@ -84,18 +91,52 @@ int open_option_file(const char* path) {
     return file_check_open(handle, path, 1) == 0 ? handle : -1;
 }
 
-// The day's block numbers that the new chain takes, none of them twice (a free list that loops is dropped).
-std::vector<int> take_blocks(int handle, int needed, int* block_count, int* free_head) {
-    std::vector<int> blocks;
-    while (static_cast<int>(blocks.size()) < needed) {
-        const int b = opt_alloc_block(handle, block_count, free_head);
-        if (std::find(blocks.begin(), blocks.end(), b) != blocks.end()) {
-            *free_head = 0;
-            continue;
-        }
-        blocks.push_back(b);
+// A day being written block by block: the header as it will be, and the blocks the new chain has taken.
+struct DayBlockWrite {
+    bool under_way = false;
+    Block header = {};
+    int block_count = 0, free_head = 0;
+    int old_first = 0;  // the day's chain before the write, freed when the write ends
+    std::vector<int> chain;
+};
+DayBlockWrite day_write;
+
+// The block that the next allocation of the write takes. A free list that comes round to a block the chain took
+// already is dropped, so no block is taken twice.
+int next_block(const DayBlockWrite& w) {
+    const bool taken = std::find(w.chain.begin(), w.chain.end(), w.free_head) != w.chain.end();
+    return data_block(w.free_head, w.block_count) && !taken ? w.free_head : w.block_count + 1;
+}
+
+// Takes the next block for the chain. A block from the free list leaves it in the header on the disk before it is
+// overwritten, so a write that fails later leaves a sound free list.
+int take_block(int handle, DayBlockWrite& w) {
+    const bool reused = data_block(w.free_head, w.block_count) && next_block(w) == w.free_head;
+    if (!reused) w.free_head = 0;
+    const int block = opt_alloc_block(handle, &w.block_count, &w.free_head);
+    w.chain.push_back(block);
+    if (reused) {
+        rec_put_int16(w.header, option_header::block_count, w.block_count);
+        rec_put_int16(w.header, option_header::free_head, w.free_head);
+        if (!write_block(handle, 1, w.header)) return -2;
     }
-    return blocks;
+    return block;
+}
+
+// The last block is written: the slot names the new chain, the newest date moves on, and the old chain is freed.
+int end_day_write(int handle, DayBlockWrite& w) {
+    w.under_way = false;
+    rec_put_int16(w.header, slot_offset(), w.chain.front());
+    rec_put_int16(w.header, option_header::block_count, w.block_count);
+    rec_put_int16(w.header, option_header::free_head, w.free_head);
+    const DayNumber newest = rec_get_int16(w.header, option_header::newest);
+    if (w.header[option_header::kind] != 'H' || newest < option_day.current)
+        rec_put_int16(w.header, option_header::newest, option_day.current);
+    if (!write_block(handle, 1, w.header)) return -2;
+    if (w.old_first <= 0) return 0;
+    if (opt_free_chain(handle, w.old_first, w.block_count, &w.free_head) != 0) return -2;
+    rec_put_int16(w.header, option_header::free_head, w.free_head);
+    return write_block(handle, 1, w.header) ? 0 : -2;
 }
 
 }  // namespace
@@ -127,6 +168,7 @@ void opt_price_parts(double price, int* whole, int* thirty_seconds) {
 int opt_day_first_block(int handle) {
     Block header;
     if (blk_read(handle, 1, header) != option_block_size) return -1;
+    if (!day_within_file(header)) return 0;
     const int first = rec_get_int16(header, slot_offset());
     if (first == 0) return 0;
     if (!data_block(first, rec_get_int16(header, option_header::block_count))) {
@@ -188,8 +230,8 @@ int opt_read_day(const char* path, int show) {
     std::vector<OptionRecord> records;
     std::vector<int> chain;
     std::vector<bool> seen(std::max(block_count, 0) + 1, false);
-    for (int block = first;;) {
-        if (!data_block(block, block_count) || seen[block]) return day_read::damaged;
+    // A chain that loops or leaves the file ends the day where it breaks: the records before the break are kept.
+    for (int block = first; data_block(block, block_count) && !seen[block];) {
         seen[block] = true;
         chain.push_back(block);
         Block b;
@@ -208,20 +250,33 @@ int opt_read_day(const char* path, int show) {
     return count;
 }
 
+int opt_write_day_block(int handle, uint8_t* block, int first_flag, int more_flag) {
+    DayBlockWrite& w = day_write;
+    if (first_flag == 1) {
+        w = DayBlockWrite{};
+        if (!read_header(handle, w.header)) return -1;
+        w.block_count = std::max<int>(rec_get_int16(w.header, option_header::block_count), 1);
+        w.free_head = rec_get_int16(w.header, option_header::free_head);
+        w.old_first = opt_day_first_block(handle);
+        w.under_way = true;
+    } else if (!w.under_way) {
+        return -1;
+    }
+    const int here = take_block(handle, w);
+    rec_put_int16(block, option_block::next, more_flag == 1 ? next_block(w) : 0);
+    if (here < 0 || !write_block(handle, here, block)) {
+        w.under_way = false;
+        return -2;
+    }
+    return more_flag == 1 ? 0 : end_day_write(handle, w);
+}
+
 int opt_write_day(const char* path, int count) {
     const int handle = open_option_file(path);
     if (handle < 0) return -1;
     FileHandle guard(handle);
-    Block header;
-    if (!read_header(handle, header)) return -1;
     count = std::clamp(count, 0, static_cast<int>(option_day.records.size()));
-    int block_count = rec_get_int16(header, option_header::block_count);
-    if (block_count < 1) block_count = 1;
-    int free_head = rec_get_int16(header, option_header::free_head);
-    const int old_first = opt_day_first_block(handle);
-
     const int needed = std::max(1, (count + option_block::records - 1) / option_block::records);
-    const std::vector<int> blocks = take_blocks(handle, needed, &block_count, &free_head);
     for (int n = 0; n < needed; ++n) {
         Block b = {};
         const int from = n * option_block::records, to = std::min(count, from + option_block::records);
@@ -231,22 +286,8 @@ int opt_write_day(const char* path, int count) {
             b[(to - from) * option_quote::size] = option_end_mark;
         else
             b[option_block::last_flag] = last ? option_end_mark : 0;
-        if (!last) rec_put_int16(b, option_block::next, blocks[n + 1]);
-        if (!write_block(handle, blocks[n], b)) return -2;
-    }
-
-    // The day now lives in its new chain; only then does the old one go.
-    rec_put_int16(header, slot_offset(), blocks[0]);
-    rec_put_int16(header, option_header::block_count, block_count);
-    rec_put_int16(header, option_header::free_head, free_head);
-    const DayNumber newest = rec_get_int16(header, option_header::newest);
-    if (header[option_header::kind] != 'H' || newest < option_day.current)
-        rec_put_int16(header, option_header::newest, option_day.current);
-    if (!write_block(handle, 1, header)) return -2;
-    if (old_first > 0) {
-        if (opt_free_chain(handle, old_first, block_count, &free_head) != 0) return -2;
-        rec_put_int16(header, option_header::free_head, free_head);
-        if (!write_block(handle, 1, header)) return -2;
+        const int r = opt_write_day_block(handle, b, n == 0 ? 1 : 0, last ? 0 : 1);
+        if (r != 0) return r;
     }
     return 0;
 }

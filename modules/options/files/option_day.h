@@ -36,21 +36,28 @@ void opt_check_end();
 void opt_mark_block(int block);
 
 namespace day_read {
-constexpr int no_file = -1, no_data = -2, damaged = -3, failed = -4;
+constexpr int no_file = -1, no_data = -2, failed = -4;
 }
 
 // The first block of the current day's slot; a slot that names no data block of the file is cleared (and block 1
-// written back). 0 = no data; negative when the header does not read.
+// written back). A day more than 244 trading days before the file's newest date has no data: its slot is the
+// newer day's. 0 = no data; negative when the header does not read.
 int opt_day_first_block(int handle);
 // Takes the head of the free list when it lies within the file, else appends a block.
 int opt_alloc_block(int handle, int* block_count, int* free_head);
 // Puts a chain on the free list (marking each block in the check mode); a chain that loops or leaves the file ends
 // there. 0, or -2 when a block write failed.
 int opt_free_chain(int handle, int first, int block_count, int* free_head);
-// The records of the current day into option_day: their count, or day_read::no_file, no_data (an empty slot),
-// damaged (a chain that loops or leaves the file) or failed (a block that does not read). With show set the first
-// 17 records are also shown.
+// The records of the current day into option_day: their count, or day_read::no_file, no_data (an empty slot) or
+// failed (a block that does not read). A chain that loops or leaves the file ends the day there, with the records
+// read before. With show set the first 17 records are also shown.
 int opt_read_day(const char* path, int show);
+// Writes one data block of the current day; first_flag 1 begins the day, more_flag 1 says another block follows,
+// and the block then names the one that the next call takes. The blocks come from the free list or the end of the
+// file; the day's slot names the new chain only once its last block is written, and its old chain is freed then,
+// so a write that fails leaves the day as it was. 0, -1 the header does not read (or no day is being written), -2
+// a write failed.
+int opt_write_day_block(int handle, uint8_t* block, int first_flag, int more_flag);
 // Replaces the current day with the first count records of option_day. The new chain is written before the slot
 // names it, and the old chain is freed only then, so a failed write leaves the day as it was. 0, -1 the file does
 // not open (or its header does not read), -2 a write failed.

@@ -8,7 +8,9 @@
 namespace {
 
 constexpr double one_365th = 0.0027397260273972603;
-// The critical price is within reach in a handful of passes wherever it exists; this bounds the rest.
+// The critical price is within reach in a handful of passes wherever it exists; this bounds the rest. A search
+// that ends on the bound keeps the last price it tried: far above the strike, single precision cannot hold the
+// price to the tolerance, yet it has come as close as it can.
 constexpr int max_critical_passes = 100;
 
 // The percent scale of the row display.
@@ -103,22 +105,18 @@ double opt_american_put(double K, double T, double S, double D, double sigma, do
     const double q1 = (-(Nb - 1) - std::sqrt((Nb - 1) * (Nb - 1) + 4 * Kq)) / 2;
 
     double R = K, nd1 = 0;
-    bool found = false;
     for (int pass = 0; pass < max_critical_passes && std::isfinite(R) && R > 0; ++pass) {
         const double d1R = (std::log(R / K) + (c.b + sigma * sigma / 2) * T) / c.sd;
         const double d2R = d1R - c.sd;
         nd1 = opt_cumulative_normal(-d1R);
         const double rhs = K * c.er * opt_cumulative_normal(-d2R) - R * (c.eb * nd1 + (1 - c.eb * nd1) / q1);
         const double err = K - R - rhs;
-        if (std::fabs(err / K) < 0.00001) {
-            found = true;
-            break;
-        }
+        if (std::fabs(err / K) < 0.00001 || pass + 1 == max_critical_passes) break;
         const double slope = -c.eb * nd1 * (1 - 1 / q1) - (1 + c.eb * opt_normal_density(d1R) / c.sd) / q1;
         R = (K - rhs + slope * R) / (1 + slope);
     }
     *delta = dl, *gamma = gm;
-    if (!found || !std::isfinite(R) || !(R > 0)) {
+    if (!std::isfinite(R) || !(R > 0)) {
         *delta = delta_percent(dl), *gamma = gm * 100;
         return fallback(false, K, S, pe, delta, gamma);
     }
@@ -165,7 +163,6 @@ double opt_american_call(double K, double T, double S, double D, double sigma, d
 
     float R = static_cast<float>(K);
     double nd1 = 0;
-    bool found = false;
     for (int pass = 0; pass < max_critical_passes && std::isfinite(R) && R > 0; ++pass) {
         const double d1R = (std::log(R / K) + (c.b + sigma2 / 2) * T) / c.sd;
         const double d2R = d1R - c.sd;
@@ -173,15 +170,12 @@ double opt_american_call(double K, double T, double S, double D, double sigma, d
         const float rhs =
             static_cast<float>(R * (c.eb * nd1 + (1 - c.eb * nd1) / q2) - K * c.er * opt_cumulative_normal(d2R));
         const float err = static_cast<float>(R - K - rhs);
-        if (std::fabs(err / K) < 0.00001) {
-            found = true;
-            break;
-        }
+        if (std::fabs(err / K) < 0.00001 || pass + 1 == max_critical_passes) break;
         const float slope =
             static_cast<float>(c.eb * nd1 * (1 - 1 / q2) + (1 - c.eb * opt_normal_density(d1R) / c.sd) / q2);
         R = static_cast<float>((K + rhs - slope * R) / (1 - slope));
     }
-    if (!found || !std::isfinite(R) || !(R > 0)) return fallback(true, K, S, ce, delta, gamma);
+    if (!std::isfinite(R) || !(R > 0)) return fallback(true, K, S, ce, delta, gamma);
     if (R <= S) {
         *delta = delta_percent(1);
         *gamma = 0;

@@ -151,6 +151,34 @@ TEST_F(OptionFile, RewritingADayLeavesNoBlockBehind) {
     EXPECT_STREQ(option_day.records[24].symbol, "S24");
 }
 
+TEST_F(OptionFile, ADayIsWrittenBlockByBlockFromTheFreeList) {
+    // Blocks 3 and 5 are free; the day holds block 2 until its new chain is whole.
+    std::string f = option_file(5, 'H', monday, monday, 3);
+    put_day(f, monday, {2}, quotes(1));
+    put16(f, 512 * 2, 5);
+    write(f);
+    option_day.current = monday;
+    const int handle = dos_open_file(path, dos_open::read_write | dos_open::binary);
+    uint8_t block[512] = {};
+    EXPECT_EQ(opt_write_day_block(handle, block, 0, 0), -1) << "no day is being written";
+    block[0] = 'X';
+    ASSERT_EQ(opt_write_day_block(handle, block, 1, 1), 0);
+    std::string g = file();
+    EXPECT_EQ(get16(g, slot_of(monday)), 2);
+    EXPECT_EQ(get16(g, 507), 5) << "the taken block has left the free list";
+    EXPECT_EQ(g[512 * 2], 'X');
+    EXPECT_EQ(get16(g, 512 * 2 + 505), 5) << "it names the block the next one takes";
+    block[0] = 'Y';
+    block[25] = 26;
+    ASSERT_EQ(opt_write_day_block(handle, block, 0, 0), 0);
+    dos_close(handle);
+    g = file();
+    EXPECT_EQ(chain_of(g, monday), (std::vector<int>{3, 5}));
+    EXPECT_EQ(get16(g, 512 * 4 + 505), 0);
+    EXPECT_EQ(get16(g, 505), 5) << "no block was added";
+    EXPECT_EQ(free_list(g), (std::vector<int>{2}));
+}
+
 TEST_F(OptionFile, TheNewestDateOfARangeFileOnlyMovesForward) {
     for (char kind : {'H', 'C'}) {
         write(option_file(1, kind, monday, monday + 9));
@@ -175,7 +203,7 @@ TEST_F(OptionFile, ADayLongerThanTheOldTablesIsKeptWhole) {
     EXPECT_EQ(chain_of(file(), monday).size(), 15u);
 }
 
-TEST_F(OptionFile, DamagedSlotsAndChainsEndTheDayInsteadOfTheProgram) {
+TEST_F(OptionFile, ADamagedChainEndsTheDayWhereItBreaks) {
     std::string f = option_file(5);
     put_day(f, monday, {2, 3}, quotes(40));
     f[512 * 2 + 500] = 0;        // the day goes on past its second block
@@ -185,9 +213,11 @@ TEST_F(OptionFile, DamagedSlotsAndChainsEndTheDayInsteadOfTheProgram) {
     put16(f, slot_of(monday + 2), 900);
     write(f);
     option_day.current = monday;
-    EXPECT_EQ(opt_read_day(path, 0), day_read::damaged);
+    EXPECT_EQ(opt_read_day(path, 0), 40);
+    EXPECT_EQ(option_day.chain, (std::vector<int>{2, 3}));
     option_day.current = monday + 1;
-    EXPECT_EQ(opt_read_day(path, 0), day_read::damaged);
+    EXPECT_EQ(opt_read_day(path, 0), 20);
+    EXPECT_STREQ(option_day.records[19].symbol, "Q19");
     // A slot beyond the file is cleared when read.
     option_day.current = monday + 2;
     EXPECT_EQ(opt_read_day(path, 0), day_read::no_data);

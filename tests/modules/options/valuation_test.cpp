@@ -180,6 +180,25 @@ TEST(AmericanValue, BeyondTheCriticalPriceItIsWorthExercising) {
     EXPECT_EQ(gamma, 0);
 }
 
+// Far above the strike, single precision cannot hold a call's critical price to the tolerance, yet its last
+// iterate is close, and the premium over the European value stays. The values are worked by hand in double
+// precision: the European value, the critical price and the American value.
+TEST(AmericanValue, ACriticalPriceOutOfTheToleranceKeepsThePremium) {
+    const struct {
+        double K, T, S, D, sigma, r, european, critical, value;
+    } cases[] = {
+        {25, 3.689, 18.6265, 0.0633, 1.179, 0.1166, 13.94424, 4365.98, 13.99941},
+        {25, 4.699, 16.85, 0.033, 0.8, 0.1166, 10.71091, 4973.19, 10.73193},
+        {25, 4.973, 34.66, 0.079, 0.8, 0.1166, 26.59546, 4431.08, 26.67126},
+    };
+    for (const auto& c : cases) {
+        double delta, gamma, theta;
+        const double v = opt_american_call(c.K, c.T, c.S, c.D, c.sigma, c.r, &delta, &gamma, &theta);
+        EXPECT_NEAR(v, c.value, 0.002) << c.S << " " << c.T << " critical price " << c.critical;
+        EXPECT_GT(v, c.european + 0.015) << c.S << " " << c.T;
+    }
+}
+
 TEST(AmericanValue, TooLittleTimeOrPriceIsWorthNothing) {
     double delta = 7, gamma = 7, theta = 7;
     EXPECT_EQ(opt_value('P', 100, 0.002, 50, 0, 0.3, 0.05, &delta, &gamma, &theta), 0);
