@@ -68,6 +68,14 @@ int check_day(DateCells& t, int k, char c, bool leap) {
     return accept;
 }
 
+// Once the month is one of 30 days, whichever of its digits came last, the 31st becomes the 30th.
+int fix_thirty_day_month(DateCells& t, char first, char second) {
+    if (!is_digit(first) || !is_digit(second)) return accept;
+    if (!thirty_days((first - '0') * 10 + (second - '0')) || t.day() <= 30) return accept;
+    t.set(t.day_part, "30");
+    return corrected;
+}
+
 int check_month(DateCells& t, int k, char c, bool leap) {
     if (k == 0) {
         if (c > '1') return refuse;
@@ -81,19 +89,15 @@ int check_month(DateCells& t, int k, char c, bool leap) {
             second = '0';
             return corrected;
         }
-        return accept;
+        return fix_thirty_day_month(t, c, second);
     }
     const char first = t.digit(t.month_part, 0);
     if (first == '0') {
         if (c == '0') return refuse;
         if (c == '2') return fix_february_day(t, leap);
-        if ((c == '4' || c == '6' || c == '9') && t.day() > 30) {
-            t.set(t.day_part, "30");
-            return corrected;
-        }
     }
     if (first == '1' && c > '2') return refuse;
-    return accept;
+    return fix_thirty_day_month(t, first, c);
 }
 
 int check_year(DateCells& t, int k, char c) {
