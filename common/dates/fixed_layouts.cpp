@@ -128,7 +128,7 @@ DayNumber date_from_text_fmt(int format, const char* text) {
     // Two digits of the year name the century as a typed date does; a wider year below 1900 is in the 1900s.
     int year = number_at(text, l.year, l.year_width);
     if (l.year_width == 2)
-        year = field_year(year);
+        year = date_field_year(year);
     else if (year < 1900)
         year += 1900;
     return cal_dmy_to_day(number_at(text, l.day, 2), number_at(text, l.month, 2), year);

@@ -207,6 +207,14 @@ TEST(TradingIndex, WeekendsCountAsTheFollowingMonday) {
     for (const auto& c : cases) EXPECT_EQ(cal_trading_index(static_cast<DayNumber>(c.day)), c.index) << c.day;
 }
 
+TEST(TradingIndex, TheTradingIndexGoesBackToItsDay) {
+    EXPECT_EQ(cal_day_from_trading_index(7), 9);
+    for (int day = 7; day < 9000; day += 13) {
+        if (day % 7 >= 5) continue;
+        EXPECT_EQ(cal_day_from_trading_index(cal_trading_index(day)), day) << day;
+    }
+}
+
 TEST(MarketDate, TodaySteppedBackToTheLastTradingDay) {
     const struct {
         const char* clock;
