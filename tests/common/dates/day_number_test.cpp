@@ -122,13 +122,28 @@ TEST(FixedLayouts, MinusOneNormalisesACopyFirst) {
         EXPECT_EQ(date_from_text_fmt(-1, wide), day_of::d2005_03_01) << wide;
 }
 
+namespace {
+
+struct NormaliseCase {
+    const char* order;
+    const char* text;
+    int result;
+    const char* after;
+    DayNumber market = day_of::d1992_01_01;
+};
+
+void expect_normalised(const NormaliseCase& c) {
+    DateSettings s(c.order, c.market);
+    char text[32];
+    std::strcpy(text, c.text);
+    EXPECT_EQ(date_normalise_text(text), c.result) << c.order << " " << c.market << " " << c.text;
+    EXPECT_STREQ(text, c.after) << c.order << " " << c.market << " " << c.text;
+}
+
+}  // namespace
+
 TEST(Normalise, RewritesDatesInTheFirstLayout) {
-    const struct {
-        const char* order;
-        const char* text;
-        int result;
-        const char* after;
-    } cases[] = {
+    const NormaliseCase cases[] = {
         {"MDY/", "3-1-92", 0, "03/01/92"},     {"MDY/", "92/03/01", 0, "03/01/92"},
         {"MDY/", "00/00/00", 1, "00/00/00"},   {"MDY/", "01/31/92", 0, "01/31/92"},
         {"MDY/", "01/31/1992", 0, "01/31/92"}, {"MDY/", "920131", 0, "01/31/92"},
@@ -137,37 +152,19 @@ TEST(Normalise, RewritesDatesInTheFirstLayout) {
         {"MDY/", "13/45/92", 1, "13/45/92"},   {"MDY/", "", 1, ""},
         {"MDY/", "hello", 1, "hello"},
     };
-    for (const auto& c : cases) {
-        DateSettings s(c.order);
-        char text[32];
-        std::strcpy(text, c.text);
-        EXPECT_EQ(date_normalise_text(text), c.result) << c.order << " " << c.text;
-        EXPECT_STREQ(text, c.after) << c.order << " " << c.text;
-    }
+    for (const auto& c : cases) expect_normalised(c);
 }
 
 TEST(Normalise, TwoDigitYearsTakeTheCenturyOfTypedDates) {
-    const struct {
-        const char* order;
-        DayNumber market;
-        const char* text;
-        int result;
-        const char* after;
-    } cases[] = {
-        {"MDY/", day_of::d2026_12_29, "3-1-05", 0, "03/01/05"},
-        {"MDY/", day_of::d2026_12_29, "050301", 0, "03/01/05"},
-        {"DMY.", day_of::d2026_12_29, "29.02.00", 0, "02/29/00"},  // 2000 is a leap year, 1900 was not
-        {"MDY/", day_of::d2026_12_29, "02/29/01", 1, "02/29/01"},
-        {"MDY/", day_of::d1992_01_01, "3-1-05", 1, "3-1-05"},
-        {"DMY.", day_of::d1992_01_01, "29.02.00", 1, "29.02.00"},
+    const NormaliseCase cases[] = {
+        {"MDY/", "3-1-05", 0, "03/01/05", day_of::d2026_12_29},
+        {"MDY/", "050301", 0, "03/01/05", day_of::d2026_12_29},
+        {"DMY.", "29.02.00", 0, "02/29/00", day_of::d2026_12_29},  // 2000 is a leap year, 1900 was not
+        {"MDY/", "02/29/01", 1, "02/29/01", day_of::d2026_12_29},
+        {"MDY/", "3-1-05", 1, "3-1-05", day_of::d1992_01_01},
+        {"DMY.", "29.02.00", 1, "29.02.00", day_of::d1992_01_01},
     };
-    for (const auto& c : cases) {
-        DateSettings s(c.order, c.market);
-        char text[32];
-        std::strcpy(text, c.text);
-        EXPECT_EQ(date_normalise_text(text), c.result) << c.order << " " << c.text;
-        EXPECT_STREQ(text, c.after) << c.order << " " << c.text;
-    }
+    for (const auto& c : cases) expect_normalised(c);
 }
 
 // A field prefilled with a day of data from 2000 on must read back as that day.
