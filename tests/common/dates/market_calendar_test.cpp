@@ -159,6 +159,16 @@ TEST(Holidays, BeforeNineteenSeventyTheTableIsCleared) {
     EXPECT_FALSE(folder.exists("HOLIDAY.IDX"));
 }
 
+TEST(Holidays, ClearingTheNamesKeepsTheDays) {
+    TableGuard guard;
+    cal_compute_holidays(1992);
+    const std::vector<DayNumber> days = table_days();
+    cal_clear_holiday_names();
+    for (const auto& name : holiday_table.names) EXPECT_EQ(std::string(name, sizeof name), std::string(20, '\0'));
+    EXPECT_EQ(table_days(), days);
+    EXPECT_NE(days[0], 0);
+}
+
 // A file that cannot take the year must not cost the year its holidays.
 TEST(Holidays, AnUnwritableFileKeepsTheComputedHolidays) {
     TestMachine m;
