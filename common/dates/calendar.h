@@ -1,5 +1,5 @@
-// Day numbers (1980-01-01 = 1), date texts in the configured order, date entry checks, fixed date layouts and the
-// market calendar with its holidays.
+// Day numbers (1980-01-01 = 1), date texts in the configured order, date entry checks, fixed date layouts, month
+// steps, the strict month/day/year reading and the market calendar with its holidays.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,8 @@ int cal_load_holidays(int year);
 void cal_compute_holidays(int year);
 int cal_store_holidays(int year);
 void cal_clear_holidays();
+// Zeroes the names of the holiday table.
+void cal_clear_holiday_names();
 const char* date_to_text_fmt(int format, DayNumber day);
 DayNumber date_from_text_fmt(int format, const char* text);
 int date_normalise_text(char* text);
@@ -33,3 +35,14 @@ int date_normalise_text(char* text);
 // Dates typed into fields: when the market date is in 2000 or later, two-digit years 00 to 69 mean 20YY;
 // with an earlier market date they mean 19YY as everywhere else.
 int32_t date_from_field_text(const char* text);
+
+// The same day of the month, months earlier, with the four-digit year kept. A day past the end of the earlier
+// month runs on into the next (March 31 less one month is March 2 or 3).
+DayNumber date_minus_months(DayNumber day, int months);
+// M/D/Y with both separators '/' or both '-', at most 10 characters; a year below 100 gets 1900 added. 0 valid,
+// -1 not. The parts are written out as they are read, so a text that reads but is no date leaves them there.
+int date_parse_mdy(const char* text, int* year, int* month, int* day);
+// 0 when the date exists (a year below 100 gets 1900 added), -1 otherwise.
+int date_valid(int year, int month, int day);
+// The day of a trading index: (n / 5) x 7 + n mod 5, the inverse of cal_trading_index from 1980 on.
+DayNumber cal_day_from_trading_index(int n);

@@ -157,7 +157,7 @@ int date_weekday(int year, int month, int day) {
     const Date t = split(year, month, day);
     if (day_count(t) == 0) return 0;
     // The day count restarts each century, so the weekday comes from the Julian day number instead.
-    return static_cast<int>(julian_day(t.day, t.month, t.century * 100 + t.yy) % 7) + 1;
+    return static_cast<int>(cal_julian_day(t.day, t.month, t.century * 100 + t.yy) % 7) + 1;
 }
 
 int date_format_month_year(char* out, int century, int yy, int month, int day, int code) {

@@ -7,7 +7,7 @@
 namespace {
 
 // The day number of 2000-01-01, from which on the market date makes field years 00 to 69 mean 20YY.
-constexpr int32_t first_day_of_2000 = julian_day(1, 1, 2000) - julian_of_day_zero;
+constexpr int32_t first_day_of_2000 = cal_julian_day(1, 1, 2000) - julian_of_day_zero;
 
 // Three decimal numbers, each ended by any one non-digit character or by the end of the text.
 void read_three_numbers(const char* text, int32_t numbers[3]) {
@@ -46,26 +46,26 @@ void read_order(const char* text, int32_t& day, int32_t& month, int32_t& year) {
 
 }  // namespace
 
-bool field_years_in_2000s() {
+bool date_field_years_in_2000s() {
     return settings.market_date >= first_day_of_2000;
 }
 
-int field_year(int year) {
+int date_field_year(int year) {
     if (year >= 1900) return year;
-    return field_years_in_2000s() && year >= 0 && year <= 69 ? year + 2000 : year + 1900;
+    return date_field_years_in_2000s() && year >= 0 && year <= 69 ? year + 2000 : year + 1900;
 }
 
 int32_t date_from_text(const char* text) {
     int32_t day, month, year;
     read_order(text, day, month, year);
     if (year < 1900) year += 1900;
-    return julian_day(day, month, year) - julian_of_day_zero;
+    return cal_julian_day(day, month, year) - julian_of_day_zero;
 }
 
 int32_t date_from_field_text(const char* text) {
     int32_t day, month, year;
     read_order(text, day, month, year);
-    return julian_day(day, month, field_year(year)) - julian_of_day_zero;
+    return cal_julian_day(day, month, date_field_year(year)) - julian_of_day_zero;
 }
 
 const char* date_to_text(DayNumber day) {
@@ -83,11 +83,11 @@ const char* date_to_text(DayNumber day) {
 }
 
 DayNumber cal_dmy_to_day(int day, int month, int year) {
-    return static_cast<DayNumber>(julian_day(day, month, year) - julian_of_day_zero);
+    return static_cast<DayNumber>(cal_julian_day(day, month, year) - julian_of_day_zero);
 }
 
 int cal_day_to_dmy(DayNumber day, int& d, int& m, int& y) {
-    julian_to_dmy(day + julian_of_day_zero, d, m, y);
+    cal_julian_to_dmy(day + julian_of_day_zero, d, m, y);
     return y;
 }
 

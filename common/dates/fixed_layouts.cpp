@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/dates/calendar.h"
+#include "common/dates/julian.h"
 
 namespace {
 
@@ -124,15 +125,19 @@ DayNumber date_from_text_fmt(int format, const char* text) {
     }
     if (format < 0 || format >= layout_count) return 0;
     const Layout& l = layouts[format];
+    // Two digits of the year name the century as a typed date does; a wider year below 1900 is in the 1900s.
     int year = number_at(text, l.year, l.year_width);
-    if (year < 1900) year += 1900;
+    if (l.year_width == 2)
+        year = date_field_year(year);
+    else if (year < 1900)
+        year += 1900;
     return cal_dmy_to_day(number_at(text, l.day, 2), number_at(text, l.month, 2), year);
 }
 
 int date_normalise_text(char* text) {
     const size_t length = std::strlen(text);
     if (length == 0) return 1;  // nothing typed is no date
-    const DayNumber in_order = static_cast<DayNumber>(date_from_text(text));
+    const DayNumber in_order = static_cast<DayNumber>(date_from_field_text(text));
     if (std::strncmp(date_to_text(in_order), text, length) == 0) {
         std::strcpy(text, date_to_text_fmt(0, in_order));
         return 0;

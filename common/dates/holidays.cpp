@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "common/dates/calendar.h"
-#include "platform/dos/files.h"
+#include "common/files/files.h"
 
 // A year's record in holiday.idx, at 222 x (year - 1970).
 namespace holiday_record {
@@ -22,20 +22,6 @@ constexpr int holiday_count = 10;
 long record_offset(int year) {
     return static_cast<long>(holiday_record::size) * (year - holiday_record::first_year);
 }
-
-// Closes a stream when it leaves scope.
-struct StreamGuard {
-    DosStream* stream;
-    ~StreamGuard() {
-        if (stream) dos_fclose(stream);
-    }
-    // Closes now; false when the close failed (buffered bytes that could not be written).
-    bool close() {
-        DosStream* s = stream;
-        stream = nullptr;
-        return dos_fclose(s) == 0;
-    }
-};
 
 void decode(const unsigned char* record) {
     std::memcpy(holiday_table.names, record + holiday_record::names, sizeof holiday_table.names);
@@ -68,6 +54,10 @@ HolidayTable holiday_table = {
 
 void cal_clear_holidays() {
     std::memset(&holiday_table, 0, sizeof holiday_table);
+}
+
+void cal_clear_holiday_names() {
+    std::memset(holiday_table.names, 0, sizeof holiday_table.names);
 }
 
 void cal_compute_holidays(int year) {
@@ -107,7 +97,7 @@ int cal_store_holidays(int year) {
     }
     // A failure leaves the table as it is: the year keeps its holidays though the file cannot hold them.
     const bool exists = dos_file_exists(holiday_file);
-    StreamGuard file{dos_fopen(holiday_file, exists ? "r+b" : "w+b")};
+    FileStream file{dos_fopen(holiday_file, exists ? "r+b" : "w+b")};
     if (!file.stream) return 0;
     unsigned char record[holiday_record::size];
     encode(year, record);
@@ -122,7 +112,7 @@ int cal_load_holidays(int year) {
         return 0;
     }
     if (dos_file_exists(holiday_file)) {
-        StreamGuard file{dos_fopen(holiday_file, "r+b")};
+        FileStream file{dos_fopen(holiday_file, "r+b")};
         unsigned char record[holiday_record::size];
         if (file.stream && dos_fseek(file.stream, record_offset(year), SEEK_SET) == 0 &&
             dos_fread(record, 1, sizeof record, file.stream) == sizeof record &&

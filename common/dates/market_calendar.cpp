@@ -45,3 +45,7 @@ DayNumber cal_market_date() {
     while (cal_weekday(market) > 4) --market;
     return market;
 }
+
+DayNumber cal_day_from_trading_index(int n) {
+    return static_cast<DayNumber>((n / 5) * 7 + n % 5);
+}

@@ -4,6 +4,7 @@
 
 #include "common/dates/calendar.h"
 #include "common/fields/fields.h"
+#include "common/texts/texts.h"
 
 namespace {
 
@@ -11,10 +12,6 @@ constexpr int accept = 0, refuse = 1;
 
 bool is_letter_or_digit(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0;
-}
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 char upper(char c) {
@@ -29,7 +26,7 @@ int count_of(char c, const char* text) {
 
 // Digits, and a minus only as the first character and only once; money fields also take one point.
 bool number_accepts(char c, int pos, const char* text, bool point) {
-    if (is_digit(c)) return true;
+    if (txt_is_digit(c)) return true;
     if (c == '-') return pos == 0 && count_of('-', text) == 0;
     return point && c == '.' && count_of('.', text) == 0;
 }
@@ -83,7 +80,7 @@ int fld_check_char(const FieldDesc& field, char type, char& c, int pos, char* te
             return date_entry_check(c, pos, text);
         case field_integer:
         case field_right:
-            return is_digit(c) ? accept : refuse;
+            return txt_is_digit(c) ? accept : refuse;
         case field_number:
             return number_accepts(c, pos, text, false) ? accept : refuse;
         case field_money:

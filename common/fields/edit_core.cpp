@@ -2,26 +2,17 @@
 #include "common/fields/edit_core.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 #include "common/device/device.h"
 #include "common/texts/texts.h"
-
-namespace {
-
-bool is_punct(char c) {
-    return std::ispunct(static_cast<unsigned char>(c)) != 0;
-}
-
-}  // namespace
 
 int FieldEditCore::length() const {
     return static_cast<int>(std::strlen(text));
 }
 
 bool FieldEditCore::punct_at(int p) const {
-    return p >= 0 && p < static_cast<int>(std::strlen(mask)) && is_punct(mask[p]);
+    return p >= 0 && p < static_cast<int>(std::strlen(mask)) && txt_is_punct(mask[p]);
 }
 
 int FieldEditCore::segment_end(int p) const {

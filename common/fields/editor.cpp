@@ -1,6 +1,5 @@
 // The prompt-field line editor: one field edited in place, with its prompt on row 24, until a key leaves it.
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 #include "common/dates/calendar.h"
@@ -13,10 +12,6 @@
 #include "common/texts/texts.h"
 
 namespace {
-
-bool is_punct(char c) {
-    return std::ispunct(static_cast<unsigned char>(c)) != 0;
-}
 
 // The text-screen editor around the shared editing steps: its keys, its redraws and F1 help.
 struct Editor {
@@ -136,7 +131,7 @@ void show_result(const FieldDesc& field, const char* mask) {
 
 void finish(FieldDesc& field, char* text, const char* mask) {
     const int width = field.width;
-    if (field.type == field_picture && std::strlen(text) == 1 && is_punct(text[0])) text[0] = 0;
+    if (field.type == field_picture && std::strlen(text) == 1 && txt_is_punct(text[0])) text[0] = 0;
     if (text[0] && std::strchr("INMR", field.type))
         field.value = *fld_clamp_value(field.upper_limit, field.lower_limit, text, width);
     for (int n = static_cast<int>(std::strlen(text)); n > 1 && text[n - 1] == ' '; --n) text[n - 1] = 0;

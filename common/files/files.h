@@ -63,4 +63,10 @@ struct FileStream {
     }
     FileStream(const FileStream&) = delete;
     FileStream& operator=(const FileStream&) = delete;
+    // Closes now; false when the close failed (buffered bytes that could not be written).
+    bool close() {
+        DosStream* s = stream;
+        stream = nullptr;
+        return dos_fclose(s) == 0;
+    }
 };

@@ -1,4 +1,4 @@
-// Number texts of the reports by display type letter, and the padding routines they use.
+// Number texts of the reports by display type letter.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -6,19 +6,6 @@
 #include <string>
 
 #include "common/reports/reports.h"
-
-char* txt_pad_to_width(char* text, char pad, int width) {
-    const int length = static_cast<int>(std::strlen(text));
-    if (length < width) txt_prepend_chars(width - length, pad, text);
-    return text;
-}
-
-int txt_prepend_chars(int count, char ch, char* text) {
-    if (count < 0) return -1;
-    std::memmove(text + count, text, std::strlen(text) + 1);
-    std::memset(text, ch, static_cast<size_t>(count));
-    return count;
-}
 
 namespace {
 

@@ -28,11 +28,6 @@ void scr_draw_separator(int row, int col, int width, int fg, int bg);
 // Today and the previous trading day as the market sees them, and whether the day is running now (intraday).
 void pft_market_day_state(DayNumber day, int16_t* today, int16_t* previous, int16_t* intraday);
 
-// Pads in front to the width; the text's buffer must hold width + 1.
-char* txt_pad_to_width(char* text, char pad, int width);
-// Moves the text right by count and fills the front with ch: count, or -1 for a negative count.
-int txt_prepend_chars(int count, char ch, char* text);
-
 // A value as text by display type letter: 4 "%.4f", 6 "%.6f", D "%.2f", I "%.0f", F whole part and 32nds; any
 // other letter gives an empty text. A text longer than the width is cut at its decimal point, else to the width.
 constexpr int number_text_size = 48;  // out holds this much; longer texts are cut to it
@@ -51,9 +46,6 @@ const char* log_source_prefix(int source);  // "" for an unknown source
 // Appends an entry to COMM.ER: the prefix, the data text (when with_data), the day and the message, long messages
 // on indented lines. 0, or the failure of the open (already shown) or of a write.
 int log_append_entry(int source, int with_data, const char* data, DayNumber day, const char* message);
-
-// Zeroes the names of the holiday table.
-void cal_clear_holiday_names();
 
 // The table engine's error box "REPORT DATA BASE ERROR" with the code, its message and the texts; -1, or the end
 // of the program with status 1 for the memory failures 900, 920 and 950.

@@ -9,9 +9,6 @@ namespace {
 bool is_letter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 template <typename Keep>
 void keep_only(std::string& text, Keep keep) {
@@ -29,7 +26,7 @@ char* txt_clean(char* destination, const char* source, int flags) {
     flags = flags >= 256 ? 0xFF : flags & 0xFF;
     if (flags & clean::drop_blanks) keep_only(text, [](char c) { return c != ' '; });
     if (flags & clean::letters_only) keep_only(text, [](char c) { return is_letter(c) || c == ' '; });
-    if (flags & clean::digits_only) keep_only(text, [](char c) { return is_digit(c) || c == ' '; });
+    if (flags & clean::digits_only) keep_only(text, [](char c) { return txt_is_digit(c) || c == ' '; });
     if (flags & clean::leading) text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
     if (flags & clean::trailing) {
         const size_t last = text.find_last_not_of(' ');

@@ -1,4 +1,4 @@
-// Inserting, deleting, copying, overwriting and searching characters in NUL-terminated buffers.
+// Inserting, padding, deleting, copying, overwriting and searching characters in NUL-terminated buffers.
 #include <cstring>
 
 #include "common/texts/texts.h"
@@ -34,6 +34,19 @@ int txt_prepend(const char* text, char* buffer) {
     std::memmove(buffer + added, buffer, std::strlen(buffer) + 1);
     std::memmove(buffer, text, static_cast<size_t>(added));
     return added;
+}
+
+int txt_prepend_chars(int count, char ch, char* text) {
+    if (count < 0) return -1;
+    std::memmove(text + count, text, std::strlen(text) + 1);
+    std::memset(text, ch, static_cast<size_t>(count));
+    return count;
+}
+
+char* txt_pad_to_width(char* text, char pad, int width) {
+    const int length = length_of(text);
+    if (length < width) txt_prepend_chars(width - length, pad, text);
+    return text;
 }
 
 int txt_delete_at(int pos, int count, char* buffer) {

@@ -126,7 +126,8 @@ void tick_parse_price(double& result, const char* text, int& error) {
                 state = invalid;
             }
         } else if (ch == '/') {
-            if (state == decimals) {
+            // One stroke, after a whole number only: a second one, or one behind decimals, makes no price.
+            if (state == decimals || state == fraction || state == invalid) {
                 state = invalid;
             } else {
                 n = c;
@@ -138,6 +139,9 @@ void tick_parse_price(double& result, const char* text, int& error) {
         }
     }
     result = 0;
+    // The whole part must fit the largest whole number that a price text shows.
+    const double whole_read = state == whole ? c : w;
+    if (!error && state != invalid && whole_read > largest_whole) error = price_entry_error::integer_too_large;
     if (!error) {
         switch (state) {
             case whole:

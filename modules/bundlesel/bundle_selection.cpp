@@ -76,7 +76,8 @@ int rptsel_next_item(int item, int extended, int key) {
         case key::ctrl_pgdn:
             return generate_item;
         case key::left:
-            return item > 11 && item < generate_item ? item - 12 : item;
+            // Weekly to daily; Generate Reports, below them all, goes up to Trendline Breakout.
+            return item > 11 ? item - 12 : item;
         case key::right:
             return item < 8 ? item + 12 : item;
         default:

@@ -14,6 +14,7 @@
 #include "common/reports/reports.h"
 #include "common/screen/screen.h"
 #include "common/settings/settings.h"
+#include "common/texts/texts.h"
 #include "data/keyed/isam.h"
 #include "data/lists/list_records.h"
 #include "data/portfolio/portfolio.h"

@@ -32,6 +32,9 @@ TEST(PriceText, EachDisplayFormShowsItsText) {
         {-123456789, "I", "-123456789"},
         {-1234567.25, "D", "-1234567.25"},
         {5e12, "I", "4294967295"},
+        // A negative price whose text is empty shows nothing, not a lone minus.
+        {-0.01, "F", ""},
+        {-2, "X", ""},
     };
     for (const auto& c : cases) {
         char out[20];
@@ -44,8 +47,9 @@ TEST(PriceText, TypedPricesAreReadInEveryForm) {
     const struct {
         const char* text;
         double value;
-    } cases[] = {{"1,234.5", 1234.5}, {"12 3/8", 12.375}, {"3/8", 0.375}, {"  42", 42},
-                 {"12 5", 12},        {"7/32", 7.0 / 32}, {"1/2", 0.5},   {"0.25", 0.25}};
+    } cases[] = {{"1,234.5", 1234.5}, {"12 3/8", 12.375}, {"3/8", 0.375},
+                 {"  42", 42},        {"12 5", 12},       {"7/32", 7.0 / 32},
+                 {"1/2", 0.5},        {"0.25", 0.25},     {"4294967295", 4294967295.0}};
     for (const auto& c : cases) {
         double result = -1;
         int error = -1;
@@ -69,6 +73,15 @@ TEST(PriceText, BadEntriesAreReportedOnRow24) {
         {"9/8", 4, "Fraction portion of transaction is an invalid entry."},
         {"1/64", 4, "Fraction portion of transaction is an invalid entry."},
         {"12345/3", 4, "Fraction portion of transaction is an invalid entry."},
+        // Once the text is no price, no later character makes it one.
+        {"12.3.4/8", 1, "Invalid character present."},
+        {"3/1/4", 1, "Invalid character present."},
+        {"1 3/8/2", 1, "Invalid character present."},
+        // A whole part beyond what a price text can show.
+        {"99999999999", 2, "Integer portion of transaction too large."},
+        {"4294967296.5", 2, "Integer portion of transaction too large."},
+        {"99999999999 1/2", 2, "Integer portion of transaction too large."},
+        {"99999999999 5", 2, "Integer portion of transaction too large."},
     };
     for (const auto& c : cases) {
         double result = -1;

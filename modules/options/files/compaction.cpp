@@ -9,7 +9,6 @@
 #include <string>
 
 #include "common/dates/calendar.h"
-#include "common/dates/month_dates.h"
 #include "common/device/device.h"
 #include "common/files/files.h"
 #include "common/files/find.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "common/dates/month_dates.h"
+#include "common/dates/calendar.h"
 #include "common/texts/texts.h"
 #include "data/options/expiry.h"
 #include "data/options/option_settings.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/device/device.h"
-#include "common/reports/reports.h"
+#include "common/texts/texts.h"
 #include "data/options/expiry.h"
 #include "data/options/option_settings.h"
 #include "modules/options/files/option_day.h"

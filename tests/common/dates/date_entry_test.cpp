@@ -72,6 +72,28 @@ TEST(DateEntry, MonthDigitsCorrectTheDay) {
     for (const auto& c : cases) run(c, day_of::d1992_01_01);
 }
 
+// Whichever digit of the month is typed last, a month of 30 days takes the 31st down to the 30th.
+TEST(DateEntry, EveryMonthOfThirtyDaysCorrectsThe31st) {
+    const EntryCase cases[] = {
+        {"DMY.", '1', 4, "31.1", 2, "30.1"},          // November, typed after the day
+        {"DMY.", '1', 4, "31.1 .92", 2, "30.1 .92"},  // the year stays
+        {"DMY.", '0', 4, "31.1", 0, "31.1"},          // October has 31
+        {"DMY.", '2', 4, "31.1", 0, "31.1"},          // and December
+        {"MDY/", '1', 1, "10/31/92", 2, "10/30/92"},  // October made November
+        {"MDY/", '1', 0, "01/31/92", 2, "01/30/92"},  // January made November
+        {"MDY/", '0', 0, " 4/31/92", 2, " 4/30/92"},  // the first digit typed last makes April
+        {"MDY/", '0', 0, " 6/31/92", 2, " 6/30/92"},
+        {"MDY/", '0', 0, " 9/31/92", 2, " 9/30/92"},
+        {"MDY/", '0', 0, " 1/31/92", 0, " 1/31/92"},
+        {"MDY/", '1', 0, "02/30/92", 0, "02/30/92"},  // February made December
+        {"YMD.", '1', 4, "92.1 .31", 2, "92.1 .30"},
+        {"YMD.", '6', 4, "92.0 .31", 2, "92.0 .30"},
+        {"YMD.", '1', 3, "92. 1.31", 2, "92. 1.30"},
+        {"DMY.", '1', 3, "31. 1.92", 2, "30. 1.92"},
+    };
+    for (const auto& c : cases) run(c, day_of::d1992_01_01);
+}
+
 TEST(DateEntry, YearDigitsAndOtherPositions) {
     const EntryCase cases[] = {
         {"MDY/", '0', 7, "01/15/0", 1, "01/15/0"},  // 1900

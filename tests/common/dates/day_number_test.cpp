@@ -61,6 +61,7 @@ TEST(DayNumber, DayMonthYearBothWays) {
 }
 
 TEST(FixedLayouts, SixFormsWithTheCenturyOfTheYear) {
+    DateSettings s("MDY/", day_of::d1992_01_01);
     const struct {
         DayNumber day;
         const char* texts[6];
@@ -71,7 +72,7 @@ TEST(FixedLayouts, SixFormsWithTheCenturyOfTheYear) {
     for (const auto& c : cases) {
         for (int f = 0; f < 6; ++f) {
             EXPECT_STREQ(date_to_text_fmt(f, c.day), c.texts[f]) << "format " << f;
-            // Two-digit years read back in the 1900s.
+            // With a market date before 2000, two-digit years read back in the 1900s.
             const DayNumber back = date_from_text_fmt(f, c.texts[f]);
             if (f >= 3 || c.day < day_of::d2000_01_01) {
                 EXPECT_EQ(back, c.day) << "format " << f << " " << c.texts[f];
@@ -81,6 +82,32 @@ TEST(FixedLayouts, SixFormsWithTheCenturyOfTheYear) {
     EXPECT_STREQ(date_to_text_fmt(6, day_of::d1992_01_31), "");
     EXPECT_STREQ(date_to_text_fmt(-1, day_of::d1992_01_31), "");
     EXPECT_EQ(date_from_text_fmt(0, "03/01/05"), day_of::d1905_03_01);
+}
+
+// Two-digit years of the fixed layouts take the century of typed dates: 00 to 69 are the 2000s once the market
+// date is there.
+TEST(FixedLayouts, TwoDigitYearsTakeTheCenturyOfTypedDates) {
+    constexpr DayNumber d1985_03_01 = day_of::d1985_01_05 + 55;  // 26 days of January and 28 of February on
+    const struct {
+        DayNumber market;
+        int format;
+        const char* text;
+        DayNumber day;
+    } cases[] = {
+        {day_of::d2026_12_29, 0, "03/01/05", day_of::d2005_03_01},
+        {day_of::d2026_12_29, 1, "050301", day_of::d2005_03_01},
+        {day_of::d2026_12_29, 2, "030105", day_of::d2005_03_01},
+        {day_of::d2026_12_29, 0, "03/01/85", d1985_03_01},
+        {day_of::d2026_12_29, 3, "03/01/2005", day_of::d2005_03_01},
+        {day_of::d2026_12_29, -1, "03/01/05", day_of::d2005_03_01},
+        {day_of::d2026_12_29, -1, "3-1-05", day_of::d2005_03_01},
+        {day_of::d1992_01_01, 1, "050301", day_of::d1905_03_01},
+        {day_of::d1992_01_01, -1, "3-1-05", 0},  // 1905, before the first day number
+    };
+    for (const auto& c : cases) {
+        DateSettings s("MDY/", c.market);
+        EXPECT_EQ(date_from_text_fmt(c.format, c.text), c.day) << c.market << " " << c.format << " " << c.text;
+    }
 }
 
 TEST(FixedLayouts, MinusOneNormalisesACopyFirst) {
@@ -95,13 +122,28 @@ TEST(FixedLayouts, MinusOneNormalisesACopyFirst) {
         EXPECT_EQ(date_from_text_fmt(-1, wide), day_of::d2005_03_01) << wide;
 }
 
+namespace {
+
+struct NormaliseCase {
+    const char* order;
+    const char* text;
+    int result;
+    const char* after;
+    DayNumber market = day_of::d1992_01_01;
+};
+
+void expect_normalised(const NormaliseCase& c) {
+    DateSettings s(c.order, c.market);
+    char text[32];
+    std::strcpy(text, c.text);
+    EXPECT_EQ(date_normalise_text(text), c.result) << c.order << " " << c.market << " " << c.text;
+    EXPECT_STREQ(text, c.after) << c.order << " " << c.market << " " << c.text;
+}
+
+}  // namespace
+
 TEST(Normalise, RewritesDatesInTheFirstLayout) {
-    const struct {
-        const char* order;
-        const char* text;
-        int result;
-        const char* after;
-    } cases[] = {
+    const NormaliseCase cases[] = {
         {"MDY/", "3-1-92", 0, "03/01/92"},     {"MDY/", "92/03/01", 0, "03/01/92"},
         {"MDY/", "00/00/00", 1, "00/00/00"},   {"MDY/", "01/31/92", 0, "01/31/92"},
         {"MDY/", "01/31/1992", 0, "01/31/92"}, {"MDY/", "920131", 0, "01/31/92"},
@@ -110,13 +152,19 @@ TEST(Normalise, RewritesDatesInTheFirstLayout) {
         {"MDY/", "13/45/92", 1, "13/45/92"},   {"MDY/", "", 1, ""},
         {"MDY/", "hello", 1, "hello"},
     };
-    for (const auto& c : cases) {
-        DateSettings s(c.order);
-        char text[32];
-        std::strcpy(text, c.text);
-        EXPECT_EQ(date_normalise_text(text), c.result) << c.order << " " << c.text;
-        EXPECT_STREQ(text, c.after) << c.order << " " << c.text;
-    }
+    for (const auto& c : cases) expect_normalised(c);
+}
+
+TEST(Normalise, TwoDigitYearsTakeTheCenturyOfTypedDates) {
+    const NormaliseCase cases[] = {
+        {"MDY/", "3-1-05", 0, "03/01/05", day_of::d2026_12_29},
+        {"MDY/", "050301", 0, "03/01/05", day_of::d2026_12_29},
+        {"DMY.", "29.02.00", 0, "02/29/00", day_of::d2026_12_29},  // 2000 is a leap year, 1900 was not
+        {"MDY/", "02/29/01", 1, "02/29/01", day_of::d2026_12_29},
+        {"MDY/", "3-1-05", 1, "3-1-05", day_of::d1992_01_01},
+        {"DMY.", "29.02.00", 1, "29.02.00", day_of::d1992_01_01},
+    };
+    for (const auto& c : cases) expect_normalised(c);
 }
 
 // A field prefilled with a day of data from 2000 on must read back as that day.

@@ -159,6 +159,16 @@ TEST(Holidays, BeforeNineteenSeventyTheTableIsCleared) {
     EXPECT_FALSE(folder.exists("HOLIDAY.IDX"));
 }
 
+TEST(Holidays, ClearingTheNamesKeepsTheDays) {
+    TableGuard guard;
+    cal_compute_holidays(1992);
+    const std::vector<DayNumber> days = table_days();
+    cal_clear_holiday_names();
+    for (const auto& name : holiday_table.names) EXPECT_EQ(std::string(name, sizeof name), std::string(20, '\0'));
+    EXPECT_EQ(table_days(), days);
+    EXPECT_NE(days[0], 0);
+}
+
 // A file that cannot take the year must not cost the year its holidays.
 TEST(Holidays, AnUnwritableFileKeepsTheComputedHolidays) {
     TestMachine m;
@@ -205,6 +215,14 @@ TEST(TradingIndex, WeekendsCountAsTheFollowingMonday) {
     } cases[] = {{5, 5},   {6, 5},   {7, 5},   {1, 1},  {4, 4},   {0, 0},
                  {14, 10}, {-7, -5}, {-3, -1}, {-1, 0}, {-8, -5}, {-10, -6}};
     for (const auto& c : cases) EXPECT_EQ(cal_trading_index(static_cast<DayNumber>(c.day)), c.index) << c.day;
+}
+
+TEST(TradingIndex, TheTradingIndexGoesBackToItsDay) {
+    EXPECT_EQ(cal_day_from_trading_index(7), 9);
+    for (int day = 7; day < 9000; day += 13) {
+        if (day % 7 >= 5) continue;
+        EXPECT_EQ(cal_day_from_trading_index(cal_trading_index(day)), day) << day;
+    }
 }
 
 TEST(MarketDate, TodaySteppedBackToTheLastTradingDay) {

@@ -162,6 +162,18 @@ TEST(FieldEditor, DateFieldFillsInItsDelimiters) {
     EXPECT_EQ(m.keys_left(), 0u);
 }
 
+TEST(FieldEditor, ADateFieldHoldsNoNovember31) {
+    TestMachine m;
+    parm_set_defaults();
+    Field f(field_date, 9, "10/31/92");
+    m.key("Right");
+    m.type("1");
+    m.key("Enter");
+    edit(f);
+    EXPECT_STREQ(f.result, "11/30/92");
+    EXPECT_EQ(fld_date_value(f.desc), 4718);  // 1992-11-30: 4384 for January 1 and 334 days on
+}
+
 TEST(FieldEditor, TheDateMaskIsShownUnderTheEntry) {
     TestMachine m;
     parm_set_defaults();

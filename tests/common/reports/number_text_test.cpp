@@ -28,15 +28,4 @@ TEST(NumberText, DisplayTypesGiveTheirTexts) {
     EXPECT_EQ(std::strlen(txt_format_number(1e300, "6", out, 400)), static_cast<size_t>(number_text_size - 1));
 }
 
-TEST(NumberText, PaddingGoesInFront) {
-    char text[16] = "12";
-    EXPECT_STREQ(txt_pad_to_width(text, ' ', 5), "   12");
-    EXPECT_STREQ(txt_pad_to_width(text, '*', 3), "   12");
-    char more[16] = "ab";
-    EXPECT_EQ(txt_prepend_chars(3, '0', more), 3);
-    EXPECT_STREQ(more, "000ab");
-    EXPECT_EQ(txt_prepend_chars(-1, '0', more), -1);
-    EXPECT_STREQ(more, "000ab");
-}
-
 }  // namespace

@@ -208,3 +208,14 @@ TEST(IntFit, WritesOnlyWhenTheTextFits) {
     EXPECT_EQ(txt_int_fit(out, 7, 1), 1);
     EXPECT_STREQ(out, "7");
 }
+
+TEST(Texts, PaddingGoesInFront) {
+    char text[16] = "12";
+    EXPECT_STREQ(txt_pad_to_width(text, ' ', 5), "   12");
+    EXPECT_STREQ(txt_pad_to_width(text, '*', 3), "   12");
+    char more[16] = "ab";
+    EXPECT_EQ(txt_prepend_chars(3, '0', more), 3);
+    EXPECT_STREQ(more, "000ab");
+    EXPECT_EQ(txt_prepend_chars(-1, '0', more), -1);
+    EXPECT_STREQ(more, "000ab");
+}

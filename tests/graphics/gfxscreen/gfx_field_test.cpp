@@ -49,6 +49,14 @@ TEST_F(GfxFieldTest, DateFieldFillsInTheDelimiterOfTheSettings) {
     EXPECT_EQ(shown(8), "31.12.92");
 }
 
+TEST_F(GfxFieldTest, NovemberTypedAfterThe31stMakesItThe30th) {
+    std::strcpy(date_order.text, "DMY.");
+    char text[9] = "";
+    edit('D', text, 9, {"3", "1", "1", "1", "9", "2"});
+    EXPECT_STREQ(text, "30.11.92");
+    EXPECT_EQ(shown(8), "30.11.92");
+}
+
 TEST_F(GfxFieldTest, InsChangesNothingAndCharactersOverwrite) {
     const struct {
         char type;

@@ -89,7 +89,7 @@ TEST(BundleSelectionKeys, TheCursorMovesOverTheColumnsAndTheGaps) {
         {20, 1, key::down, -1},    {11, 1, key::down, 20}, {19, 1, key::down, 20},  {8, 1, key::right, 8},
         {16, 1, key::left, 4},     {4, 1, key::right, 16}, {9, 1, key::left, 9},    {7, 1, key::pgup, 0},
         {3, 1, key::ctrl_end, 20}, {3, 0, key::enter, 4},  {20, 0, key::enter, -1}, {5, 0, key::esc, -1},
-        {6, 1, key::home, 6},
+        {6, 1, key::home, 6},      {20, 1, key::left, 8},  {20, 1, key::right, 20}, {12, 1, key::left, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(rptsel_next_item(c.item, c.extended, c.key), c.next) << c.item << " " << c.key;
