@@ -83,6 +83,22 @@ TEST_F(Ownership, EscInThePromptEndsWithoutAListAndPPrintsIt) {
     EXPECT_EQ(lines.back(), "\f");
 }
 
+TEST_F(Ownership, CtrlBackspaceDeletesASymbolAndMovesTheLaterOnesForward) {
+    for (const char* symbol : {"AAA", "IBM", "CCC"}) {
+        machine.type(symbol);
+        machine.key("Enter");
+    }
+    machine.key("Ctrl-Home");
+    machine.key("Ctrl-Backspace");
+    machine.key("Esc");
+    EXPECT_EQ(pft_ownership_report(accounts, transactions), 0);
+    EXPECT_EQ(machine.keys_left(), 0u);
+    // Cells of the first grid row stand at columns 13, 24 and 35 of row 6.
+    EXPECT_EQ(cells(6, 13, 8), "IBM");
+    EXPECT_EQ(cells(6, 24, 8), "CCC");
+    EXPECT_EQ(cells(6, 35, 8), "");
+}
+
 TEST_F(PortfolioReports, AnOwnershipListLongerThanAPageContinuesUnderItsSymbol) {
     std::vector<TestAccount> portfolio;
     static char ids[60][6];
