@@ -218,7 +218,6 @@ void write_account_positions(Generation& g, const char* account, int transaction
         if (rec_get_int16(position, pr::opened) > settings.market_date) continue;
         if (tranche != position_key::single && tranche != position_key::combined) continue;
         if (!write_position_rows(g, account, key, position)) {
-            // The account's walk ends here; its row is still written.
             g.summary = g.last_write_ok = false;
             break;
         }
@@ -309,6 +308,8 @@ int pft_fill_report_tables(int account_table, int transaction_table, int summary
         show_at(g.row, 2, fields[1]);
         g.account_cost = g.account_profit = 0;
         write_account_positions(g, fields[1], transaction_table);
+        // A row that could not be written fails the whole generation, even when a later write would succeed.
+        if (!g.last_write_ok) break;
         g.last_write_ok = write_account_row(g, account_table, fields);
         if (!g.last_write_ok || kbd_esc_pressed()) g.summary = false;
         g.portfolio_cost += g.account_cost;
