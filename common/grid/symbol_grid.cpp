@@ -97,7 +97,9 @@ int scr_edit_symbol_grid(const SymbolGridLayout& layout, char* entries) {
         const int extended = scr_edit_field(field, code);
         const char* text = result.data();
         const bool was_filled = !grid.empty(current);
-        if ((extended && code == key::del) || (!*text && was_filled)) {
+        // Ctrl-Backspace, Del and a field emptied over a symbol all delete the entry.
+        const bool deletes = extended ? code == key::del : code == key::ctrl_backspace;
+        if (deletes || (!*text && was_filled)) {
             if (was_filled) grid.remove(current);
             continue;
         }

@@ -103,6 +103,48 @@ void decode_and_install(const unsigned char* page) {
     for (char* t : texts) mem_free(t, 0);
 }
 
+// A page cut short decodes as zeros past its end: each field that the file does not hold in full keeps the value
+// it had, as every field does when there is no file, so the colours and the date order stay legible.
+void keep_fields_not_read(int got, const Settings& prior, const DateOrder& prior_order,
+                          const HolidayTable& prior_days) {
+    const auto held = [got](int offset, int width) { return offset + width <= got; };
+    if (!held(settings_page::market_date, 2)) settings.market_date = prior.market_date;
+    if (!held(settings_page::screen_mode, 1)) settings.screen_mode = prior.screen_mode;
+    if (!held(settings_page::chart_display, 1)) settings.chart_display = prior.chart_display;
+    if (!held(settings_page::colour_flag, 1)) settings.colour_flag = prior.colour_flag;
+    struct Text {
+        TextField field;
+        char* value;
+        const char* prior;
+        size_t size;
+    };
+    const Text texts[] = {
+        {settings_page::market_path, settings.market_path, prior.market_path, path_size},
+        {settings_page::ticker_path, settings.ticker_path, prior.ticker_path, path_size},
+        {settings_page::option_path, settings.option_path, prior.option_path, path_size},
+        {settings_page::group_path, settings.group_path, prior.group_path, path_size},
+        {settings_page::pftmgr_path, settings.pftmgr_path, prior.pftmgr_path, path_size},
+        {settings_page::report_path, settings.report_path, prior.report_path, path_size},
+        {settings_page::graphics_board, settings.graphics_board, prior.graphics_board, sizeof settings.graphics_board},
+        {settings_page::printer, settings.printer, prior.printer, sizeof settings.printer},
+        {{settings_page::storage_type, 1}, settings.storage_type, prior.storage_type, sizeof settings.storage_type},
+        {{settings_page::display_type, 1}, settings.display_type, prior.display_type, sizeof settings.display_type},
+    };
+    for (const Text& t : texts)
+        if (!held(t.field.offset, t.field.width)) std::memcpy(t.value, t.prior, t.size);
+    if (!held(settings_page::printer_check, 1)) settings.printer_check = prior.printer_check;
+    for (int i = 0; i < 4; ++i)
+        if (!held(settings_page::date_order + i, 1)) date_order.text[i] = prior_order.text[i];
+    for (int i = 0; i < settings_page::colour_count; ++i)
+        if (!held(settings_page::colours + i, 1))
+            settings.colour[settings_page::colours + i] = prior.colour[settings_page::colours + i];
+    for (int i = 0; i < 10; ++i)
+        if (!held(settings_page::holidays + 2 * i, 2)) holiday_table.days[i] = prior_days.days[i];
+    for (int i = 0; i < 6; ++i)
+        if (!held(settings_page::reserved + i, 1)) settings.reserved[i] = prior.reserved[i];
+    if (!held(settings_page::reserved_byte, 1)) settings.reserved_byte = prior.reserved_byte;
+}
+
 // The reserved fields go back through the text field writer, as the page has always been written.
 void put_reserved(unsigned char* page, const uint8_t (&reserved)[6], uint8_t reserved_byte) {
     char text[7] = {};
@@ -130,7 +172,13 @@ int parm_sync(int mode) {
         page[settings_page::chart_display] = static_cast<unsigned char>(settings.chart_display);
         page[settings_page::colour_flag] = static_cast<unsigned char>(settings.colour_flag);
     }
-    if (got > 0 && (mode == 0 || mode == 1)) decode_and_install(page);
+    if (got > 0 && (mode == 0 || mode == 1)) {
+        const Settings prior = settings;
+        const DateOrder prior_order = date_order;
+        const HolidayTable prior_days = holiday_table;
+        decode_and_install(page);
+        if (got < settings_page::size) keep_fields_not_read(got, prior, prior_order, prior_days);
+    }
     if (!failed && (mode == 1 || mode == 2)) {
         if (mode == 1) settings.market_date = cal_market_date();
         rec_put_int16(page, settings_page::market_date, settings.market_date);

@@ -15,15 +15,21 @@ namespace {
 bool started_by_the_chain(const ModuleSpec& spec) {
     if (module_args.count < 2) return false;
     const char mode = module_args.list[1][0];
-    return mode != 0 && std::strchr(spec.modes, mode) != nullptr;
+    if (mode == 0 || std::strchr(spec.modes, mode) == nullptr) return false;
+    return !spec.accepts || (module_args.count > 2 && spec.accepts(std::atol(module_args.list[2])));
 }
 
-void tell_how_to_start() {
-    const char line[] = "Please type DUVO <CR> to Start ZEQ Varentis\n";
-    dos_write(1, line, static_cast<int>(sizeof line - 1));
+void open_help_file(const ModuleSpec& spec) {
+    help_name_file(spec.help_file);
+    help_show_page(0);
 }
 
 }  // namespace
+
+void mod_refuse_start() {
+    const char line[] = "Please type DUVO <CR> to Start ZEQ Varentis\n";
+    dos_write(1, line, static_cast<int>(sizeof line - 1));
+}
 
 std::string mod_next_arguments(NextArguments rule) {
     const char* mode = module_args.count > 1 ? module_args.list[1] : "";
@@ -36,14 +42,15 @@ void mod_main(const ModuleSpec& spec, int argc, char** argv) {
     mem_install_new_handler();
     mod_build_args(argc, argv);
     if (!started_by_the_chain(spec)) {
-        tell_how_to_start();
+        mod_refuse_start();
         pc_exit(0);
     }
     parm_set_defaults();
-    parm_sync(0);
+    // Set before the settings are read: a missing page's window must not wait for a key nobody will press.
     help_unattended = spec.unattended ? 1 : 0;
-    help_name_file(spec.help_file);
-    help_show_page(0);
+    if (spec.help_first) open_help_file(spec);
+    parm_sync(0);
+    if (!spec.help_first) open_help_file(spec);
 
     ModuleChain next;
     // The shell always passes a code; without one no function is selected.

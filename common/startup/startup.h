@@ -59,9 +59,16 @@ struct ModuleSpec {
     NextArguments next_arguments = NextArguments::mode_and_code;
     bool overlaid = false;    // leaves through mod_leave_overlaid
     bool unattended = false;  // nobody at the keyboard: help and file-error windows close after a minute
+    bool help_first = false;  // opens its help file before it reads the settings page
+    // When set, argument 2 must be there and be one of the program's codes; any other is refused like a wrong
+    // argument 1.
+    bool (*accepts)(long code) = nullptr;
     // Runs the function of the code; may change where the chain goes next.
     void (*run)(long code, ModuleChain& next) = nullptr;
 };
+
+// Writes the line that sends a user who started a program by hand to the menu.
+void mod_refuse_start();
 
 // The main routine of every program: checks argument 1, reads the settings, opens the help file, runs the function
 // of argument 2 (none when it is missing), closes the help file and starts the next program. Never returns.

@@ -14,7 +14,6 @@
 #include "common/screen/screen.h"
 #include "common/settings/settings.h"
 #include "common/startup/startup.h"
-#include "platform/dos/files.h"
 #include "platform/pc/program.h"
 
 namespace {
@@ -170,8 +169,7 @@ void rptsel_main(int argc, char** argv) {
     const char mode = module_args.count > 1 ? module_args.list[1][0] : 0;
     if (module_args.count < 3 || (mode != mode_shell && mode != mode_bundle) ||
         std::atol(module_args.list[2]) != function_code) {
-        const char line[] = "Please type DUVO <CR> to Start ZEQ Varentis\n";
-        dos_write(1, line, static_cast<int>(sizeof line - 1));
+        mod_refuse_start();
         pc_exit(0);
     }
     parm_set_defaults();

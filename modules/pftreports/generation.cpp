@@ -8,7 +8,6 @@
 #include "common/dates/calendar.h"
 #include "common/device/device.h"
 #include "common/files/files.h"
-#include "common/files/find.h"
 #include "common/help/help.h"
 #include "common/records/records.h"
 #include "common/reports/reports.h"
@@ -34,7 +33,9 @@ struct Generation {
     double portfolio_cost = 0, portfolio_profit = 0;
     DayNumber newest = -2000;
     int row = 4;
-    bool failed = false;  // a row could not be written, or Esc stopped the run
+    bool summary = true;        // the summary row is still to be written: no write failed and no Esc came
+    bool last_write_ok = true;  // the last row written, the previous account's row at the top of the walk
+    bool stopped = false;       // Esc at the end of an account ends the walk
 };
 
 int text_fg() {
@@ -144,7 +145,8 @@ bool write_combination_rows(Generation& g, const char* account, const char* key,
     return write_row();
 }
 
-// The row of one position (and those of its tranches); false when a row could not be written or Esc came.
+// The row of one position (and those of its tranches); false when a row could not be written. An Esc after the
+// position's row only drops the summary: the walk goes on.
 bool write_position_rows(Generation& g, const char* account, const char* key, const char* position) {
     const auto& t = report_fields.trx;
     const DayNumber valued = rec_get_int16(position, pr::valued);
@@ -193,35 +195,33 @@ bool write_position_rows(Generation& g, const char* account, const char* key, co
     put_char(t.sell, sells(position + pr::action) ? 'X' : ' ');
     g.account_cost += cost;
     g.account_profit += profit;
-    if (!write_row() || kbd_esc_pressed()) return false;
-    if (combined && !write_combination_rows(g, account, key, position, tranches, summary)) return false;
-    return true;
+    if (!write_row()) return false;
+    if (kbd_esc_pressed()) g.summary = false;
+    return !combined || write_combination_rows(g, account, key, position, tranches, summary);
 }
 
-// True when the account's position file is there: one that is there but will not open is a failure, not an
-// account without positions.
-bool positions_on_file(const char* account) {
-    std::string id = account;
-    while (!id.empty() && id.back() == ' ') id.pop_back();
-    return !id.empty() && file_exists((std::string(settings.pftmgr_path) + "PFT" + id + ".DAT").c_str());
-}
-
-// The rows of one account's positions; the account's sums stay 0 when it has no position file.
+// The rows of one account's positions. An account whose position file will not open keeps sums of 0 and gets its
+// line in COMM.ER: one damaged file must not stop the reports of every other account.
 void write_account_positions(Generation& g, const char* account, int transaction_table) {
     AccountInfo info{};
     if (!pft_open_account(1, account, info)) {
-        if (positions_on_file(account)) g.failed = true;
+        std::string id = account;
+        while (!id.empty() && id.back() == ' ') id.pop_back();
+        log_append_entry(log_reports, 1, id.c_str(), settings.market_date,
+                         "Position file cannot be opened - totals left at 0");
         return;
     }
     dbf_select(transaction_table);
     char key[60] = {};
     char position[pr::buffer_size] = {};
-    for (int found = pft_first_position(1, key, position); found > 0 && !g.failed;
-         found = pft_next_position(1, key, position)) {
+    for (int found = pft_first_position(1, key, position); found > 0; found = pft_next_position(1, key, position)) {
         const char tranche = key[4] ? key[4] : ' ';
         if (rec_get_int16(position, pr::opened) > settings.market_date) continue;
         if (tranche != position_key::single && tranche != position_key::combined) continue;
-        if (!write_position_rows(g, account, key, position)) g.failed = true;
+        if (!write_position_rows(g, account, key, position)) {
+            g.summary = g.last_write_ok = false;
+            break;
+        }
         pft_generation_next_line(&g.row);
         if (tranche == position_key::combined) {
             // The tranche reads moved the file: find the position again so that the walk goes on after it.
@@ -304,19 +304,24 @@ int pft_fill_report_tables(int account_table, int transaction_table, int summary
     if (isam_execute(0, 0, 'O', list, 0, nullptr, nullptr, nullptr, account_list.record_length) != 0) return 1;
     int found = list_execute(0, account_list, 'F', key, fields, 10);
     const bool any_account = found > 0;
-    for (; found > 0 && !g.failed; found = list_execute(0, account_list, 'N', key, fields, 10)) {
+    for (; found > 0 && g.last_write_ok && !g.stopped; found = list_execute(0, account_list, 'N', key, fields, 10)) {
         pft_generation_next_line(&g.row);
         show_at(g.row, 2, fields[1]);
         g.account_cost = g.account_profit = 0;
         write_account_positions(g, fields[1], transaction_table);
-        if (g.failed) break;
-        if (!write_account_row(g, account_table, fields) || kbd_esc_pressed()) g.failed = true;
+        // A row that could not be written fails the whole generation, even when a later write would succeed.
+        if (!g.last_write_ok) break;
+        g.last_write_ok = write_account_row(g, account_table, fields);
+        if (!g.last_write_ok || kbd_esc_pressed()) g.summary = false;
         g.portfolio_cost += g.account_cost;
         g.portfolio_profit += g.account_profit;
+        if (kbd_esc_pressed()) g.stopped = true;
     }
     isam_execute(0, 0, 'C', list, 0, nullptr, nullptr, nullptr, account_list.record_length);
-    if (!any_account || g.failed) return 1;
-    return write_summary_row(g, summary_table) ? 0 : 1;
+    if (!any_account) return 1;
+    // Without its summary row the database counts as missing, and the next report regenerates it.
+    if (g.summary) g.last_write_ok = write_summary_row(g, summary_table);
+    return !g.last_write_ok || g.stopped ? 1 : 0;
 }
 
 int pft_build_report_indexes() {

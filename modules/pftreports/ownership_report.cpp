@@ -156,16 +156,34 @@ void pft_show_ownership_line(const LineOut& out, const OwnershipLine& line, int 
     out.end();
 }
 
+int pft_print_ownership_page_heading(ReportPrintout& job, int page, const std::string& report_date) {
+    return job.page_heading(heading, page, report_date);
+}
+
+void pft_show_ownership_frame(const std::string& report_date) {
+    show_line_screen_frame(" Ownership Report for " + report_date + " ");
+}
+
+void pft_show_ownership_lines(int mode, ScrollArea& area, int edge, const LineShow& show_line) {
+    show_report_lines(mode, area, edge, show_line);
+}
+
+void pft_ownership_last_page(ScrollArea& area, const LineShow& show_line) {
+    show_last_report_page(area, show_line);
+}
+
+constexpr LineScreen ownership_screen{pft_show_ownership_frame, pft_show_ownership_lines, pft_ownership_last_page};
+
 void pft_print_ownership_report(const std::vector<OwnershipLine>& lines, int account_table, const std::string& date) {
     ReportPrintout job(" Didedi Dovavor - Ownership Report ");
     if (!job.ready()) return;
     int page = 1;
-    int line = job.page_heading(heading, page, date);
+    int line = pft_print_ownership_page_heading(job, page, date);
     std::string symbol_text;
     int32_t account_record = -1;
     auto next_page = [&] {
         print_form_feed();
-        line = job.page_heading(heading, ++page, date);
+        line = pft_print_ownership_page_heading(job, ++page, date);
     };
     for (size_t i = 0; i < lines.size(); ++i) {
         OwnershipLine shown = lines[i];
@@ -201,7 +219,7 @@ void pft_print_ownership_report(const std::vector<OwnershipLine>& lines, int acc
 
 void pft_ownership_browse(const std::vector<OwnershipLine>& lines, int account_table, const std::string& date) {
     browse_report_lines(
-        " Ownership Report for " + date + " ", int(lines.size()),
+        ownership_screen, date, int(lines.size()),
         [&](int line, int row) { pft_show_ownership_line(LineOut{.row = row}, lines[size_t(line)], account_table); },
         keys_text,
         [&](int code) {

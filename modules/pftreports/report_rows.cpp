@@ -30,6 +30,25 @@ int32_t find_account_record(int account_table, const std::string& id) {
     return record;
 }
 
+namespace {
+
+int32_t neighbour_account_row(int32_t record, int step) {
+    if (dbf_go(record) != 0) return -1;
+    const std::string id = row_account();
+    if (dbf_skip(step) != 0 || dbf_eof() || dbf_bof()) return -1;
+    return row_account() == id ? dbf_recno() : -1;
+}
+
+}  // namespace
+
+int32_t pft_next_account_row(int32_t record) {
+    return neighbour_account_row(record, 1);
+}
+
+int32_t pft_prev_account_row(int32_t record) {
+    return neighbour_account_row(record, -1);
+}
+
 std::vector<AccountGroup> status_groups(int account_table, int transaction_table) {
     std::vector<AccountGroup> groups;
     dbf_select(account_table);
@@ -41,10 +60,11 @@ std::vector<AccountGroup> status_groups(int account_table, int transaction_table
         const std::string id = field_text(report_fields.account.account);
         dbf_select(transaction_table);
         const int found = dbf_seek(id);
-        if (found == 0 || found == 1) {
-            for (int32_t rows = walk_limit(); rows > 0 && !dbf_eof() && row_account() == id; --rows) {
-                group.rows.push_back(dbf_recno());
-                if (dbf_skip(1) != 0) break;
+        if ((found == 0 || found == 1) && !dbf_eof() && row_account() == id) {
+            int32_t row = dbf_recno();
+            for (int32_t rows = walk_limit(); rows > 0 && row >= 0; --rows) {
+                group.rows.push_back(row);
+                row = pft_next_account_row(row);
             }
         }
         groups.push_back(std::move(group));

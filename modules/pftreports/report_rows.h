@@ -10,6 +10,11 @@
 enum class RowClass { single, combined, summary, tranche };
 RowClass row_class();  // of the current transaction row
 
+// The record number of the next or the previous transaction row of the same account as the row of the record, in
+// the selected order of the selected table; -1 at either end of the table or at a row of another account.
+int32_t pft_next_account_row(int32_t record);
+int32_t pft_prev_account_row(int32_t record);
+
 // Every account in account order with its rows (an account without rows has none).
 std::vector<AccountGroup> status_groups(int account_table, int transaction_table);
 // The accounts with sell rows, from the first sell row on (pft_seek_first_sell must have found it).

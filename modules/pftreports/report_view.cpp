@@ -97,36 +97,18 @@ int ScrollArea::bottom() const {
     return count == 0 ? -1 : std::min(top + rows - 1, count - 1);
 }
 
-ScrollResult scroll_key(ScrollArea& area, int extended, int code, bool pages) {
+ScrollResult scroll_key(ScrollArea& area, int extended, int code) {
     if (!extended) return ScrollResult::other;
-    const int last = area.count - 1;
-    const bool above = area.top > 0, below = area.bottom() < last;
     auto move = [&](bool possible, int top) {
         if (!possible) return ScrollResult::beep;
-        area.top = std::max(top, 0);
+        area.top = top;
         return ScrollResult::moved;
     };
     switch (code) {
         case key::up:
-            return move(above, area.top - 1);
+            return move(area.top > 0, area.top - 1);
         case key::down:
-            return move(below, area.top + 1);
-        default:
-            break;
-    }
-    if (!pages) return ScrollResult::other;
-    switch (code) {
-        case key::pgdn:
-            return move(below, area.bottom() + 1);
-        case key::pgup:
-            // The line above the page becomes the page's last.
-            return move(above, area.top - area.rows);
-        case key::ctrl_end:
-        case key::ctrl_pgdn:
-            return move(below, last - area.rows + 1);
-        case key::ctrl_home:
-        case key::ctrl_pgup:
-            return move(above, 0);
+            return move(area.bottom() < area.count - 1, area.top + 1);
         default:
             return ScrollResult::other;
     }
@@ -137,22 +119,55 @@ void scroll_show(const ScrollArea& area, const std::function<void(int line, int 
     for (int line = area.top; line <= area.bottom(); ++line) show_line(line, area.first_row + line - area.top);
 }
 
-void browse_report_lines(const std::string& title, int count, const std::function<void(int line, int row)>& show_line,
-                         const char* keys, const std::function<bool(int code)>& on_key) {
+void show_report_lines(int mode, ScrollArea& area, int edge, const LineShow& show_line) {
+    area.top = std::max(mode == show_up_to_bottom ? edge - (area.rows - 1) : edge, 0);
+    scroll_show(area, show_line);
+}
+
+void show_last_report_page(ScrollArea& area, const LineShow& show_line) {
+    show_report_lines(show_up_to_bottom, area, area.count - 1, show_line);
+}
+
+void show_line_screen_frame(const std::string& title) {
     show_report_frame(title);
     scr_draw_separator(3, 0, 79, frame_fg(), frame_bg());
+}
+
+void browse_report_lines(const LineScreen& screen, const std::string& report_date, int count, const LineShow& show_line,
+                         const char* keys, const std::function<bool(int code)>& on_key) {
+    screen.show_frame(report_date);
     ScrollArea area{.first_row = 4, .rows = 19, .count = count};
-    scroll_show(area, show_line);
+    screen.show_lines(show_from_top, area, 0, show_line);
     show_key_line(keys);
     for (;;) {
         int code = 0;
         const int extended = kbd_read_key(code);
-        const ScrollResult scrolled = scroll_key(area, extended, code, true);
+        const ScrollResult scrolled = scroll_key(area, extended, code);
         if (scrolled == ScrollResult::moved) {
             scroll_show(area, show_line);
             continue;
         }
-        if (scrolled == ScrollResult::other && !extended && on_key(code)) return;
+        if (scrolled == ScrollResult::beep) {
+            sys_beep();
+            continue;
+        }
+        const bool above = area.top > 0, below = area.bottom() < count - 1;
+        if (!extended) {
+            if (on_key(code)) return;
+        } else if (below && code == key::pgdn) {
+            screen.show_lines(show_from_top, area, area.bottom() + 1, show_line);
+            continue;
+        } else if (above && code == key::pgup) {
+            // The line above the page becomes the page's last.
+            screen.show_lines(show_up_to_bottom, area, area.top - 1, show_line);
+            continue;
+        } else if (below && (code == key::ctrl_end || code == key::ctrl_pgdn)) {
+            screen.last_page(area, show_line);
+            continue;
+        } else if (above && (code == key::ctrl_home || code == key::ctrl_pgup)) {
+            screen.show_lines(show_from_top, area, 0, show_line);
+            continue;
+        }
         sys_beep();
     }
 }
@@ -213,7 +228,7 @@ void put_account(const LineOut& out, int account_col) {
     out.put(account_col + 35, field_text(a.broker));
 }
 
-int pft_print_account_heading(const char* columns, bool continued) {
+int print_account_heading(const char* columns, bool continued) {
     for (int i = 0; i < 3; ++i) print_empty_line();
     const LineOut out{.print = true};
     put_account(out, 3);
@@ -255,20 +270,20 @@ bool print_account_groups(ReportPrintout& job, const std::vector<AccountGroup>& 
         dbf_select(account_table);
         dbf_go(group.account_record);
         new_page_if_full(5);
-        if (state.line == 0) state.line = job.page_heading(*spec.heading, state.page, report_date);
-        state.line += pft_print_account_heading(spec.columns, false);
+        if (state.line == 0) state.line = spec.page_heading(job, state.page, report_date);
+        state.line += spec.account_heading(false);
         dbf_select(transaction_table);
         for (size_t r = 0; r < group.rows.size(); ++r) {
             dbf_go(group.rows[r]);
-            spec.row(LineOut{.print = true});
+            spec.row();
             ++state.line;
             if (kbd_esc_pressed()) return true;
             if (state.line >= page_lines && r + 1 < group.rows.size()) {
                 print_form_feed();
                 ++state.page;
-                state.line = job.page_heading(*spec.heading, state.page, report_date);
+                state.line = spec.page_heading(job, state.page, report_date);
                 dbf_select(account_table);
-                state.line += pft_print_account_heading(spec.columns, true);
+                state.line += spec.account_heading(true);
                 dbf_select(transaction_table);
             }
         }

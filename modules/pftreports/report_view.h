@@ -51,13 +51,32 @@ struct ScrollArea {
     int bottom() const;  // the last line shown, -1 when there is none
 };
 enum class ScrollResult { moved, beep, other };
-// Up and Down by a line; with pages also PgUp, PgDn, Ctrl-End/Ctrl-PgDn and Ctrl-Home/Ctrl-PgUp.
-ScrollResult scroll_key(ScrollArea& area, int extended, int code, bool pages);
+// Up and Down by a line.
+ScrollResult scroll_key(ScrollArea& area, int extended, int code);
 // Clears the area's rows (columns 2-78) and shows its lines.
 void scroll_show(const ScrollArea& area, const std::function<void(int line, int row)>& show_line);
-// A report's lines in the box under the title and a separator, with the keys on row 24: Up, Down and the page
-// keys scroll, a plain key goes to on_key, which tells whether it ends the browse, and any other key beeps.
-void browse_report_lines(const std::string& title, int count, const std::function<void(int line, int row)>& show_line,
+
+using LineShow = std::function<void(int line, int row)>;
+// The page display of a line list: mode 4 shows the page whose top line is edge, mode 22 the page that ends with
+// line edge (as many lines before it as fit, up to 18).
+constexpr int show_from_top = 4, show_up_to_bottom = 22;
+void show_report_lines(int mode, ScrollArea& area, int edge, const LineShow& show_line);
+// The last line at the bottom of the last page.
+void show_last_report_page(ScrollArea& area, const LineShow& show_line);
+
+// What sets the line list screens of the Stop Loss and Ownership reports apart: the frame with its title, and
+// the routines that show a page and the last page.
+struct LineScreen {
+    void (*show_frame)(const std::string& report_date);
+    void (*show_lines)(int mode, ScrollArea& area, int edge, const LineShow& show_line);
+    void (*last_page)(ScrollArea& area, const LineShow& show_line);
+};
+// The frame of a line list screen: the report frame with its title and a separator under it.
+void show_line_screen_frame(const std::string& title);
+// A report's lines in its frame, with the keys on row 24: Up, Down, PgUp, PgDn, Ctrl-End/Ctrl-PgDn and
+// Ctrl-Home/Ctrl-PgUp move, a plain key goes to on_key, which tells whether it ends the browse, and any other key
+// (or a move that cannot be made) beeps.
+void browse_report_lines(const LineScreen& screen, const std::string& report_date, int count, const LineShow& show_line,
                          const char* keys, const std::function<bool(int code)>& on_key);
 
 // The printout ------------------------------------------------------------------------------------------------
@@ -102,16 +121,17 @@ struct AccountGroup {
 };
 // The account heading of the printouts: three empty lines, the account (and "(continued)"), an empty line and
 // the column heading; 6 lines.
-int pft_print_account_heading(const char* columns, bool continued);
+int print_account_heading(const char* columns, bool continued);
 // Shows the account row's id, name and broker on a line.
 void put_account(const LineOut& out, int account_col);
 
+// What sets the printouts of the Status and Stop Loss reports apart.
 struct GroupPrint {
-    const PageHeading* heading;
-    const char* columns;
-    void (*row)(const LineOut& out);  // the current transaction row
-    bool totals;                      // the account totals under each account
-    bool page_break;                  // each account on a page of its own
+    int (*page_heading)(ReportPrintout& job, int page, const std::string& report_date);  // returns its lines
+    int (*account_heading)(bool continued);                                              // returns its lines
+    void (*row)();    // prints the current transaction row
+    bool totals;      // the account totals under each account
+    bool page_break;  // each account on a page of its own
 };
 struct PrintState {
     int line = 0;

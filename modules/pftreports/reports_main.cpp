@@ -11,7 +11,6 @@
 #include "common/settings/settings.h"
 #include "common/startup/startup.h"
 #include "modules/pftreports/pftreports.h"
-#include "platform/dos/files.h"
 #include "platform/pc/program.h"
 
 namespace {
@@ -129,8 +128,7 @@ void pft_reports_main(int argc, char** argv) {
     run.code = std::atol(argument(2));
     const char mode = argument(1)[0];
     if (module_args.count < 3 || (mode != mode_shell && mode != mode_bundle) || !accepted_code(run.code)) {
-        const char line[] = "Please type DUVO <CR> to Start ZEQ Varentis\n";
-        dos_write(1, line, static_cast<int>(sizeof line - 1));
+        mod_refuse_start();
         pc_exit(0);
     }
     run.bundle = run.code >= first_bundle_code;

@@ -43,6 +43,18 @@ void pft_show_status_row(const LineOut& out) {
     out.end();
 }
 
+void pft_print_status_row() {
+    pft_show_status_row(LineOut{.print = true});
+}
+
+int pft_print_status_page_heading(ReportPrintout& job, int page, const std::string& report_date) {
+    return job.page_heading(heading, page, report_date);
+}
+
+int pft_print_account_heading(bool continued) {
+    return print_account_heading(columns, continued);
+}
+
 void pft_show_status_frame(const Summary& s) {
     show_report_frame(" Didedi Dovavor Portfolio for " + s.date + " ");
     scr_print_at(5, 3, report_fg(), report_bg(), columns);
@@ -79,7 +91,8 @@ int pft_print_status_report(int account_table, int transaction_table, const Summ
     const bool break_per_account = !missing && page_break[0] != 'N';
     if (pft_tables_at_top(account_table, transaction_table) < 0) return 0;
     const std::vector<AccountGroup> groups = status_groups(account_table, transaction_table);
-    const GroupPrint spec{&heading, columns, pft_show_status_row, true, break_per_account};
+    const GroupPrint spec{pft_print_status_page_heading, pft_print_account_heading, pft_print_status_row, true,
+                          break_per_account};
     PrintState state;
     if (print_account_groups(job, groups, spec, s.date, account_table, transaction_table, state)) return 1;
     if (break_per_account || state.line == 0) {
@@ -87,10 +100,20 @@ int pft_print_status_report(int account_table, int transaction_table, const Summ
             print_form_feed();
             ++state.page;
         }
-        state.line = job.page_heading(heading, state.page, s.date);
+        state.line = pft_print_status_page_heading(job, state.page, s.date);
     }
     pft_print_totals(true, s.cost, s.profit);
     return 0;
+}
+
+// The page PgDn turns to: the next account's, or the same at the last account.
+size_t pft_status_next_page(const std::vector<AccountGroup>& groups, size_t page) {
+    return page + 1 < groups.size() ? page + 1 : page;
+}
+
+// The page of the last account, which Ctrl-End and Ctrl-PgDn turn to.
+size_t pft_status_last_page(const std::vector<AccountGroup>& groups) {
+    return groups.size() - 1;
 }
 
 int pft_status_browse(int account_table, int transaction_table, const Summary& s, bool& regenerate) {
@@ -107,12 +130,12 @@ int pft_status_browse(int account_table, int transaction_table, const Summary& s
     for (;;) {
         int code = 0;
         const int extended = kbd_read_key(code);
-        const ScrollResult scrolled = scroll_key(pages[page], extended, code, false);
+        const ScrollResult scrolled = scroll_key(pages[page], extended, code);
         size_t next = page;
         if (scrolled == ScrollResult::other && extended) {
-            if (code == key::pgdn && page + 1 < groups.size()) next = page + 1;
+            if (code == key::pgdn) next = pft_status_next_page(groups, page);
             if (code == key::pgup && page > 0) next = page - 1;
-            if ((code == key::ctrl_end || code == key::ctrl_pgdn)) next = groups.size() - 1;
+            if ((code == key::ctrl_end || code == key::ctrl_pgdn)) next = pft_status_last_page(groups);
             if ((code == key::ctrl_home || code == key::ctrl_pgup)) next = 0;
             if (next == page) {
                 sys_beep();

@@ -57,6 +57,32 @@ void pft_show_stop_loss_row(const LineOut& out) {
     out.end();
 }
 
+void pft_print_stop_loss_row() {
+    pft_show_stop_loss_row(LineOut{.print = true});
+}
+
+int pft_print_stop_loss_page_heading(ReportPrintout& job, int page, const std::string& report_date) {
+    return job.page_heading(heading, page, report_date);
+}
+
+int pft_print_stop_loss_heading(bool continued) {
+    return print_account_heading(columns, continued);
+}
+
+void pft_show_stop_loss_frame(const std::string& report_date) {
+    show_line_screen_frame(" Stop Loss Report for " + report_date + " ");
+}
+
+void pft_show_stop_loss_lines(int mode, ScrollArea& area, int edge, const LineShow& show_line) {
+    show_report_lines(mode, area, edge, show_line);
+}
+
+void pft_stop_loss_last_page(ScrollArea& area, const LineShow& show_line) {
+    show_last_report_page(area, show_line);
+}
+
+constexpr LineScreen stop_loss_screen{pft_show_stop_loss_frame, pft_show_stop_loss_lines, pft_stop_loss_last_page};
+
 std::vector<StopLossLine> pft_build_stop_loss_lines(const std::vector<AccountGroup>& groups) {
     std::vector<StopLossLine> lines;
     for (const AccountGroup& group : groups) {
@@ -96,7 +122,8 @@ int pft_print_stop_loss_report(int account_table, int transaction_table, const s
     if (!job.ready()) return 0;
     if (pft_seek_first_sell(account_table, transaction_table) != 0) return 0;
     const std::vector<AccountGroup> groups = sell_groups(account_table, transaction_table);
-    const GroupPrint spec{&heading, columns, pft_show_stop_loss_row, false, false};
+    const GroupPrint spec{pft_print_stop_loss_page_heading, pft_print_stop_loss_heading, pft_print_stop_loss_row, false,
+                          false};
     PrintState state;
     return print_account_groups(job, groups, spec, date, account_table, transaction_table, state) ? 1 : 0;
 }
@@ -107,7 +134,7 @@ int pft_stop_loss_browse(int account_table, int transaction_table, const std::st
     const std::vector<StopLossLine> lines = pft_build_stop_loss_lines(sell_groups(account_table, transaction_table));
     int result = 1;
     browse_report_lines(
-        " Stop Loss Report for " + date + " ", static_cast<int>(lines.size()),
+        stop_loss_screen, date, static_cast<int>(lines.size()),
         [&](int line, int row) {
             pft_show_stop_loss_line(lines[static_cast<size_t>(line)], row, account_table, transaction_table);
         },

@@ -77,6 +77,19 @@ struct Run {
     TicParams params;
 };
 
+// 0 when the file is there; else the file-error window that names it, and its result.
+int show_missing_list(const std::string& path) {
+    if (file_exists(path.c_str())) return 0;
+    dos_errno = dos_error::not_found;
+    return file_check_open(-1, path.c_str(), 0);
+}
+
+// Says on the standard output why the dates of the command are refused.
+void tell_refused_dates(const std::string& why) {
+    const std::string line = "Zuzeza Index Update: " + why + "\n";
+    dos_write(1, line.data(), static_cast<int>(line.size()));
+}
+
 void show_warning(int row) {
     scr_scroll_window(0, fg(), bg(), row, 1, row + 7, 78, 0);
     scr_draw_box(row, row + 7, 1, 78, frame_single, fg(), bg(), fg(), "");
@@ -231,7 +244,8 @@ int acc_update(int direction, DayNumber market_day, DayNumber start_day, DayNumb
                int status_col, int estimate_row, int estimate_col, int warning_row) {
     const DayNumber saved_market = settings.market_date;
     const std::string list = std::string(settings.ticker_path) + "TICLIST";
-    if (!file_exists((list + ".DAT").c_str()) || !file_exists((list + ".IDX").c_str())) return -1;
+    for (const char* part : {".DAT", ".IDX"})
+        if (const int missing = show_missing_list(list + part)) return missing;
     ListFields fields(ticker_list);
     char key[60];
     std::snprintf(key, sizeof key, "%s", list.c_str());
@@ -295,12 +309,21 @@ int acc_run_update_command(const ModuleArgs& args) {
     const DayNumber market = settings.market_date;
     DayNumber first = 0, last = market;
     const bool dated = args.count > 3;
-    // Both dates or none: a lone first date is refused like a bad one.
-    if (dated && (args.count < 5 || !acc_parse_command_date(args.list[3], first) ||
-                  !acc_parse_command_date(args.list[4], last) || first > last)) {
-        const char line[] = "Please type DUVO <CR> to Start ZEQ Varentis\n";
-        dos_write(1, line, static_cast<int>(sizeof line - 1));
-        return 1;
+    if (dated) {
+        // Both dates or none: a lone first date is refused.
+        if (args.count < 5) {
+            tell_refused_dates("type both days, the first and the last, or none");
+            return 1;
+        }
+        for (const auto& [text, day] : {std::pair{args.list[3], &first}, std::pair{args.list[4], &last}})
+            if (!acc_parse_command_date(text, *day)) {
+                tell_refused_dates(std::string(text) + " is not a date; type it as YYYYMMDD, 1980 to 2069");
+                return 1;
+            }
+        if (first > last) {
+            tell_refused_dates(std::string("the first day ") + args.list[3] + " is after the last day " + args.list[4]);
+            return 1;
+        }
     }
     if (!dated) {
         char path[80];

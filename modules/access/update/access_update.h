@@ -10,7 +10,8 @@ constexpr int16_t access_calendar_step = 166;  // from one forward pass's end to
 
 // direction 0 fills from start_day forwards, any other value from end_day backwards; no_mark keeps a forward run
 // from marking end_day. The rows and columns place the current symbol, the estimate and the warning window.
-// 0 or the first failure; a run stopped with Esc leaves the file as the last complete pass left it.
+// 0 or the first failure (a missing TICLIST is one, shown in the file-error window); a run stopped with Esc leaves
+// the file as the last complete pass left it.
 int acc_update(int direction, DayNumber market_day, DayNumber start_day, DayNumber end_day, int no_mark, int status_row,
                int status_col, int estimate_row, int estimate_col, int warning_row);
 // 1 when the user pressed Esc and then confirmed with Y or y; 0 otherwise (the run goes on).
@@ -20,7 +21,7 @@ void acc_show_estimate(int row, int col, long pass_seconds, int passes);
 
 // `T 1569 [FIRST LAST]`: dates as YYYYMMDD, forwards on the text screen. Without dates the run goes from the day
 // after the file's last day (two years back for a new file) to the market date. 0 after the run; 1 when a date was
-// refused (the refusal line is written); otherwise the run's failure.
+// refused (a line on the standard output says why); otherwise the run's failure.
 int acc_run_update_command(const ModuleArgs& args);
 // A date of the command line, or false when it is none.
 bool acc_parse_command_date(const char* text, DayNumber& day);

@@ -1,14 +1,11 @@
 // KRNMOD5's main routine and the edit of KRNCOMM.IDX: the record is created with the defaults when missing, then
 // edited on the form and written back.
-#include <cstdlib>
-#include <cstring>
 
 #include "common/device/device.h"
 #include "common/files/files.h"
 #include "common/startup/startup.h"
 #include "modules/commset/form/form.h"
 #include "platform/dos/files.h"
-#include "platform/pc/program.h"
 
 namespace {
 
@@ -38,14 +35,11 @@ int cset_edit_record_file() {
 
 void cset_main(int argc, char** argv) {
     // Only the shell's function 304 (or a report bundle's) runs the form; anything else is told how to start.
-    mod_build_args(argc, argv);
-    const bool started =
-        module_args.count >= 3 && (module_args.list[1][0] == mode_shell || module_args.list[1][0] == mode_bundle);
-    if (!started || std::strtol(module_args.list[2], nullptr, 10) != function_code) {
-        const char line[] = "Please type DUVO <CR> to Start ZEQ Varentis\n";
-        dos_write(1, line, static_cast<int>(sizeof line - 1));
-        pc_exit(0);
-    }
-    static const ModuleSpec spec{.help_file = "KRNMOD5.MSG", .modes = "TX", .unattended = true, .run = run};
+    static const ModuleSpec spec{.help_file = "KRNMOD5.MSG",
+                                 .modes = "TX",
+                                 .unattended = true,
+                                 .help_first = true,
+                                 .accepts = [](long code) { return code == function_code; },
+                                 .run = run};
     mod_main(spec, argc, argv);
 }

@@ -143,6 +143,35 @@ TEST(Settings, AnEmptyFileDecodesNothing) {
     EXPECT_EQ(settings.colour[216], 15);
 }
 
+TEST(Settings, AShortPageKeepsTheDefaultsOfTheFieldsItDoesNotHold) {
+    // Cut inside the paths, inside the date order and inside the colours (the hand-made colour 200 is 0, 234 is 2).
+    const std::string reports = "C:\\ZEQ\\REPORTS\\DAILY\\AND\\WEEK\\";
+    const struct {
+        size_t length;
+        const char *group_path, *report_path, *order, *board;
+        int colour_200;
+    } cases[] = {{100, "\\", "\\", "MDY/", "EGA", 15},
+                 {186, "D:\\GROUPS\\", reports.c_str(), "DDY/", "EGA", 15},
+                 {210, "D:\\GROUPS\\", reports.c_str(), "DMY.", "VGA", 0}};
+    for (const auto& c : cases) {
+        TestMachine m;
+        TempFolder folder;
+        parm_set_defaults();
+        folder.write("ZEQPARMS.IDX", hand_made_page().substr(0, c.length));
+        EXPECT_EQ(parm_sync(0), 0) << c.length;
+        EXPECT_EQ(settings.market_date, 4749) << c.length;
+        EXPECT_STREQ(settings.market_path, "C:\\ZEQ\\MARKET\\") << c.length;
+        EXPECT_STREQ(settings.group_path, c.group_path) << c.length;
+        EXPECT_STREQ(settings.report_path, c.report_path) << c.length;
+        EXPECT_STREQ(date_order.text, c.order) << c.length;
+        EXPECT_STREQ(settings.graphics_board, c.board) << c.length;
+        EXPECT_EQ(settings.colour[200], c.colour_200) << c.length;
+        EXPECT_EQ(settings.colour[216], 15) << c.length;
+        EXPECT_EQ(settings.colour[234], 14) << c.length;
+    }
+    parm_set_defaults();
+}
+
 TEST(Settings, Mode2WritesTheMarketDateBack) {
     TestMachine m;
     TempFolder folder;

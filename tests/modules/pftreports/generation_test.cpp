@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "modules/pftreports/pftreports.h"
 #include "platform/dos/files.h"
 #include "platform/pc/keyboard.h"
+#include "platform/pc/script.h"
 #include "portfolio_fixture.h"
 
 TEST_F(PortfolioReports, GenerationWritesAccountPositionTrancheAndSummaryRows) {
@@ -53,13 +56,46 @@ TEST_F(PortfolioReports, GenerationWritesAccountPositionTrancheAndSummaryRows) {
     EXPECT_EQ(pft_open_report_tables(&accounts, &transactions), 0);
 }
 
-TEST_F(PortfolioReports, EscDuringGenerationFailsItAndLeavesNoSummary) {
+TEST_F(PortfolioReports, EscAfterARowOnlyDropsTheSummaryAndEscAfterAnAccountEndsTheWalk) {
+    // The job looks at the keyboard after each position row (three in ACC1), after each account row, and once
+    // more before the next account.
+    const struct {
+        int look;
+        int result;
+        size_t accounts;
+        bool summary_file;
+    } cases[] = {{1, 0, 3, true}, {4, 0, 3, true}, {5, 1, 1, false}};
+    for (const auto& c : cases) {
+        write_accounts(small_portfolio());
+        const std::string script = folder.path() + "/esc.keys";
+        std::ofstream(script) << "busy " << c.look << " Esc\n";
+        pc_script_start(script);
+        EXPECT_EQ(pft_generate_reports(849), c.result) << c.look;
+        EXPECT_EQ(rows_of("RPT\\KRNPFTH.DBF", {"ACCOUNT"}).size(), c.accounts) << c.look;
+        ASSERT_EQ(folder.exists("RPT/CPFT.DBF"), c.summary_file) << c.look;
+        if (!c.summary_file) continue;
+        // The summary has no row: the next report finds it empty and deletes it, so the run after regenerates.
+        EXPECT_TRUE(rows_of("RPT\\CPFT.DBF", {"RPT_DATE"}).empty()) << c.look;
+        std::string date;
+        double cost, profit;
+        EXPECT_EQ(pft_read_report_summary(date, cost, profit), 1) << c.look;
+        EXPECT_FALSE(folder.exists("RPT/CPFT.DBF")) << c.look;
+    }
+}
+
+TEST_F(PortfolioReports, AnAccountWhosePositionsWillNotOpenIsReportedWithZeroSums) {
     write_accounts(small_portfolio());
-    pc_push_key(0x011B, 0);  // Esc, waiting when the job looks at the keyboard
-    EXPECT_NE(pft_generate_reports(849), 0);
-    EXPECT_FALSE(folder.exists("RPT/CPFT.DBF"));
-    int accounts = -1, transactions = -1;
-    EXPECT_EQ(pft_open_report_tables(&accounts, &transactions), 1);
+    folder.write("PFT/PFTACC1.IDX", std::string(1024, 'x'));  // two pages, no keyed index
+    machine.key("Esc");                                       // the window of the file that will not open
+    ASSERT_EQ(pft_generate_reports(849), 0);
+    EXPECT_EQ(machine.keys_left(), 0u);
+    EXPECT_EQ(rows_of("RPT\\KRNPFTH.DBF", {"ACCOUNT", "TOT_COST", "TOT_PFT"}),
+              (std::vector<std::string>{"ACC1|0.00|0.00", "ACC2|15000.00|300.00", "ACC3|0.00|0.00"}));
+    EXPECT_EQ(rows_of("RPT\\KRNPFTX.DBF", {"TRX_ACCT", "TICKER"}),
+              (std::vector<std::string>{"ACC2|IBM", "ACC2|MSFT", "ACC2|T"}));
+    EXPECT_EQ(rows_of("RPT\\CPFT.DBF", {"RPT_DATE", "PFT_COST", "PFT_PFT"}),
+              (std::vector<std::string>{"19920109|15000.00|300.00"}));
+    EXPECT_EQ(folder.read("COMM.ER"), "Reports:  ACC1 01/10/92 Position file cannot be opened - totals left at 0\r\n");
 }
 
 TEST_F(PortfolioReports, AFailedWriteFailsTheGeneration) {

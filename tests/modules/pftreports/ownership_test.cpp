@@ -4,6 +4,7 @@
 
 #include "modules/pftreports/pftreports.h"
 #include "portfolio_fixture.h"
+#include "tests/support/screens_at_waits.h"
 
 namespace {
 
@@ -83,14 +84,67 @@ TEST_F(Ownership, EscInThePromptEndsWithoutAListAndPPrintsIt) {
     EXPECT_EQ(lines.back(), "\f");
 }
 
-TEST_F(PortfolioReports, AnOwnershipListLongerThanAPageContinuesUnderItsSymbol) {
+TEST_F(Ownership, CtrlBackspaceDeletesASymbolAndMovesTheLaterOnesForward) {
+    for (const char* symbol : {"AAA", "IBM", "CCC"}) {
+        machine.type(symbol);
+        machine.key("Enter");
+    }
+    machine.key("Ctrl-Home");
+    machine.key("Ctrl-Backspace");
+    machine.key("Esc");
+    EXPECT_EQ(pft_ownership_report(accounts, transactions), 0);
+    EXPECT_EQ(machine.keys_left(), 0u);
+    // Cells of the first grid row stand at columns 13, 24 and 35 of row 6.
+    EXPECT_EQ(cells(6, 13, 8), "IBM");
+    EXPECT_EQ(cells(6, 24, 8), "CCC");
+    EXPECT_EQ(cells(6, 35, 8), "");
+}
+
+namespace {
+
+// IBM held in sixty accounts, A000 to A059.
+std::vector<TestAccount> sixty_holders() {
     std::vector<TestAccount> portfolio;
     static char ids[60][6];
     for (int i = 0; i < 60; ++i) {
         std::snprintf(ids[i], sizeof ids[i], "A%03d", i);
         portfolio.push_back({ids[i], "OWNER", "BROKER", {TestPosition("0001 ", "IBM").money(1, 1, 1, 0)}});
     }
-    write_accounts(portfolio);
+    return portfolio;
+}
+
+}  // namespace
+
+TEST_F(PortfolioReports, TheOwnershipScreenPagesThroughItsLines) {
+    // 63 lines: the symbol, an empty line, the heading and A000 to A059; 19 a page on rows 4 to 22.
+    write_accounts(sixty_holders());
+    ASSERT_EQ(pft_generate_reports(849), 0);
+    int accounts = -1, transactions = -1;
+    ASSERT_EQ(pft_open_report_tables(&accounts, &transactions), 0);
+    ScreensAtWaits waits(machine, {"I", "B", "M", "Enter", "Enter", "PgDn", "PgUp", "Ctrl-End", "Down", "Ctrl-Home",
+                                   "Ctrl-PgUp", "Esc"});
+    EXPECT_EQ(pft_ownership_report(accounts, transactions), 0);
+    ASSERT_EQ(waits.screens.size(), 12u);
+    const struct {
+        size_t wait;
+        const char *row_4, *row_22;
+    } pages[] = {
+        {5, "SYMBOL - IBM", "A015"},   // the first page
+        {6, "A016", "A034"},           // PgDn: the line under the page at the top
+        {7, "SYMBOL - IBM", "A015"},   // PgUp: the line above the page at the bottom
+        {8, "A041", "A059"},           // Ctrl-End: the last line at the bottom
+        {9, "A041", "A059"},           // Down at the last line beeps
+        {10, "SYMBOL - IBM", "A015"},  // Ctrl-Home
+        {11, "SYMBOL - IBM", "A015"},  // Ctrl-PgUp on the first page beeps
+    };
+    for (const auto& p : pages) {
+        EXPECT_NE(waits.row(p.wait, 4).find(p.row_4), std::string::npos) << p.wait << "\n" << waits.screens[p.wait];
+        EXPECT_NE(waits.row(p.wait, 22).find(p.row_22), std::string::npos) << p.wait << "\n" << waits.screens[p.wait];
+    }
+}
+
+TEST_F(PortfolioReports, AnOwnershipListLongerThanAPageContinuesUnderItsSymbol) {
+    write_accounts(sixty_holders());
     ASSERT_EQ(pft_generate_reports(849), 0);
     int accounts = -1, transactions = -1;
     ASSERT_EQ(pft_open_report_tables(&accounts, &transactions), 0);

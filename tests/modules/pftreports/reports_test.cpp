@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "modules/pftreports/pftreports.h"
+#include "modules/pftreports/report_rows.h"
 #include "platform/pc/printer.h"
 #include "portfolio_fixture.h"
 
@@ -256,4 +257,29 @@ TEST_F(Reports, ALaserJetGetsItsPageSetUpAndAResetAndAPrinterGivenUpPrintsNothin
     EXPECT_EQ(pft_status_report(0, accounts, transactions, &regenerated), 0);
     EXPECT_TRUE(machine.printed().empty());
     EXPECT_EQ(machine.keys_left(), 0u);
+}
+
+TEST_F(Reports, AnAccountsRowsStepForwardAndBackWithinTheAccount) {
+    build(small_portfolio());
+    dbf_select(transactions);
+    ASSERT_GE(ndx_open(pft_report_file_name(report_file::transaction_index)), 0);
+    ASSERT_EQ(dbf_seek("ACC1"), 1);
+    const int32_t first = dbf_recno();
+    auto ticker_of = [](int32_t record) {
+        dbf_go(record);
+        return field_trimmed(report_fields.trx.ticker);
+    };
+    // ACC1's rows in the order of account and key: two positions, then the combined one with its tranches.
+    const std::vector<std::string> tickers = {"IBM", "XYZ", "ABCCOMBO", "ABC", "ABCAB", "ABC"};
+    std::vector<int32_t> records{first};
+    for (int32_t r = pft_next_account_row(first); r >= 0; r = pft_next_account_row(r)) records.push_back(r);
+    std::vector<std::string> forward;
+    for (const int32_t r : records) forward.push_back(ticker_of(r));
+    EXPECT_EQ(forward, tickers);
+    // Back from the last row to the first; nothing before the first, nor from ACC2's first row into ACC1.
+    std::vector<int32_t> back{records.back()};
+    for (int32_t r = pft_prev_account_row(records.back()); r >= 0; r = pft_prev_account_row(r)) back.push_back(r);
+    EXPECT_EQ(std::vector<int32_t>(back.rbegin(), back.rend()), records);
+    ASSERT_EQ(dbf_seek("ACC2"), 1);
+    EXPECT_EQ(pft_prev_account_row(dbf_recno()), -1);
 }

@@ -97,5 +97,5 @@ TEST(ZuzezaProgram, TheUpdateCodeFillsANewFileUpToTheMarketDate) {
 
     const ProgramRun refused = f.run("", {"T", "1569", "20260230", "20260612"});
     EXPECT_EQ(refused.status, 0) << refused.errors;
-    EXPECT_NE(refused.output.find("Please type DUVO <CR> to Start ZEQ Varentis"), std::string::npos);
+    EXPECT_EQ(refused.output, "Zuzeza Index Update: 20260230 is not a date; type it as YYYYMMDD, 1980 to 2069\n");
 }

@@ -85,3 +85,14 @@ TEST(CommSettingsProgram, WithinABundleItEndsWithoutTheShell) {
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(f.folder.exists("KRNCOMM.IDX"));
 }
+
+TEST(CommSettingsProgram, WithoutTheSettingsPageTheFileWindowClosesByItself) {
+    CommFolder f;
+    std::filesystem::remove(f.folder.path() + "/ZEQPARMS.IDX");
+    // Nobody answers the window: its minute runs out, and the form takes the keys that follow.
+    const std::string keys = "screen window.txt\nidle\nkey Esc\nkey Enter\nkey Esc\n";
+    const ProgramRun run = run_with_keys(f.folder.path(), f.program, {"X", "304"}, keys);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(contains(f.folder.read("window.txt"), "FILE OPEN ERROR - ZEQPARMS.IDX")) << f.folder.read("window.txt");
+    EXPECT_TRUE(f.folder.exists("KRNCOMM.IDX"));
+}

@@ -17,6 +17,7 @@
 #include "platform/pc/script.h"
 #include "tests/support/harness.h"
 #include "tests/support/programs.h"
+#include "tests/support/screens_at_waits.h"
 
 namespace {
 
@@ -174,12 +175,23 @@ TEST_F(SampleRuns, ABackwardRunEndsWhenAPassCountsNoStock) {
 
 TEST_F(SampleRuns, TheCommandRefusesABadDateAndRunsToTheMarketDate) {
     char a0[] = "KRNMOD8B", a1[] = "T", a2[] = "1569", bad[] = "20261340", good[] = "20260105";
-    char* refused[] = {a0, a1, a2, good, bad};
-    EXPECT_EQ(acc_run_update_command({5, refused}), 1);
-    EXPECT_EQ(acc_run_update_command({4, refused}), 1);
     char late[] = "20260106";
+    char* refused[] = {a0, a1, a2, good, bad};
     char* backwards[] = {a0, a1, a2, late, good};
-    EXPECT_EQ(acc_run_update_command({5, backwards}), 1);
+    // Each refusal says what is wrong with the dates.
+    const struct {
+        ModuleArgs args;
+        const char* told;
+    } refusals[] = {
+        {{5, refused}, "Zuzeza Index Update: 20261340 is not a date; type it as YYYYMMDD, 1980 to 2069\n"},
+        {{4, refused}, "Zuzeza Index Update: type both days, the first and the last, or none\n"},
+        {{5, backwards}, "Zuzeza Index Update: the first day 20260106 is after the last day 20260105\n"},
+    };
+    for (const auto& r : refusals) {
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(acc_run_update_command(r.args), 1) << r.told;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), r.told);
+    }
     EXPECT_FALSE(dos_file_exists(access_path()));
 
     DayNumber first = 0;
@@ -214,6 +226,23 @@ TEST_F(SampleRuns, TheCommandRefusesABadDateAndRunsToTheMarketDate) {
         if (cal_weekday(day) <= 4) {
             EXPECT_GT(stocks_of(record_of(resumed, day)), 0) << day;
         }
+}
+
+TEST_F(SampleRuns, AMissingTickerListIsShownAsAFileError) {
+    for (const char* part : {".IDX", ".DAT"}) {
+        const std::string missing = std::string(settings.ticker_path) + "TICLIST" + part;
+        const std::string kept = std::string(settings.ticker_path) + "TICKEPT" + part;
+        ASSERT_EQ(dos_replace_file(missing, kept), 0) << missing;
+        ScreensAtWaits waits(machine, {{"Esc"}});
+        EXPECT_NE(run(0, start, end), 0) << part;
+        ASSERT_EQ(waits.screens.size(), 1u) << part;
+        const std::string title = "FILE OPEN ERROR - " + missing;
+        EXPECT_NE(waits.row(0, 8).find(title), std::string::npos) << waits.screens[0];
+        EXPECT_NE(waits.row(0, 10).find("File or path name not found."), std::string::npos) << waits.screens[0];
+        pc_set_input_source(nullptr);
+        ASSERT_EQ(dos_replace_file(kept, missing), 0);
+    }
+    EXPECT_FALSE(dos_file_exists(access_path()));
 }
 
 }  // namespace
