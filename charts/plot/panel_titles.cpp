@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "charts/indicators/period_limits.h"
 #include "charts/print/panel_bitmap.h"
 #include "charts/print/printer_kind.h"
 #include "charts/print/title_words.h"
@@ -116,7 +117,7 @@ void pchart_ticker_legend_text(int type, const TicParams& params, const char* in
     std::string text;
     if (spec.name == LegendName::index) text = std::string(*index_name ? index_name : "Index") + "~";
     if (spec.name == LegendName::group) text = std::string(*group_name ? group_name : "Group") + "~";
-    text += pchart_legend_figures(spec, params);
+    text += pchart_legend_figures(spec, ind_usable_tic_params(params));
     copy_cut(text, out, size);
 }
 

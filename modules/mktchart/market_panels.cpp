@@ -339,7 +339,7 @@ void pchart_market_legend_text(int type, const MktParams& params, char* out, int
     if (type < 1 || type > chart_types) return;
     const LegendSpec<MktParams>& spec = market_legends[type];
     if (spec.count == 0) return;
-    const std::string text = pchart_legend_figures(spec, params);
+    const std::string text = pchart_legend_figures(spec, mkt_usable_params(params));
     std::snprintf(out, size, "%s", text.c_str());
 }
 

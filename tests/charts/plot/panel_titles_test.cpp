@@ -53,6 +53,25 @@ TEST(PanelTitles, LegendsWithTheDefaultParameters) {
     }
 }
 
+TEST(PanelTitles, LegendsStateThePeriodsTheLinesWereComputedWith) {
+    ind_default_tic_params();
+    TicParams p = tic_params;
+    p.bollinger_days = 1;  // computed as stored: no width
+    p.rsi_period = 200;
+    p.channel_period = 30;
+    p.ma_period = 0;       // would divide by zero: computed with 1
+    p.stoch_period = 255;  // would reach before the first bar: computed with 180
+    const struct {
+        int type;
+        const char* legend;
+    } cases[] = {{25, "(2.0*sg,1*Dy)"}, {21, "(200*Day)"}, {9, "(30,21*Days)"}, {11, "(1*Day)"}, {26, "(180*Day)"}};
+    for (const auto& c : cases) {
+        char out[64];
+        pchart_ticker_legend_text(c.type, p, "SPX", "", out, sizeof out);
+        EXPECT_STREQ(out, c.legend) << c.type;
+    }
+}
+
 TEST(PanelTitles, TitleLineOnANinePinPrinterEndsAfterTheLegend) {
     PlotMachine m;
     ind_default_tic_params();

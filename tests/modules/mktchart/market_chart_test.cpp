@@ -540,7 +540,8 @@ TEST(MarketChart, LegendsTakeTheConstantsOfMktPltAndStayInsideTheirTitles) {
     }
     EXPECT_STREQ(pchart_title_table[22], "Up/Down Volume");
     EXPECT_STREQ(pchart_title_table[28], "Relative Strength NYSE  (255,255,255 Days)");
-    EXPECT_STREQ(pchart_title_table[23], "Bollinger Bands (167772.1 sg,255 Dy)");
+    // 255 days would reach before the first bar: the bands and the legend take 181.
+    EXPECT_STREQ(pchart_title_table[23], "Bollinger Bands (167772.1 sg,181 Dy)");
     mkt_default_params();
 }
 
