@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "charts/plot/page_top.h"
 #include "charts/print/title_words.h"
 #include "plot_fixture.h"
 
@@ -147,4 +148,21 @@ TEST(PanelTitles, LaserJetPageLegendsLeaveOutVolumePanelsOfAnIndex) {
         EXPECT_EQ(volume_printed, std::string(security) == "C") << security;
         EXPECT_EQ(std::string(pchart_title_table[1]).find('('), std::string::npos) << "the legend is blanked again";
     }
+}
+
+TEST(PanelTitles, ALongOptionNameIsCutBeforeItsOptionMark) {
+    const std::string name = std::string(31, 'N') + " (O)";  // as the history loader leaves it
+    for (const char* printer : {"OTH", "P24"}) {
+        PlotMachine m(printer);
+        char price[] = "123 15/16";
+        pchart_set_closing_title("ABCDEFGH", name.c_str(), price);
+        // 62 characters: the symbol, two blanks, 27 of the name, two blanks and "Closing Price 123 15/16".
+        EXPECT_EQ(std::string(pchart_title_table[0]),
+                  "ABCDEFGH  " + std::string(23, 'N') + " (O)  Closing Price 123 15/16")
+            << printer;
+    }
+    PlotMachine m("OTH");
+    char price[] = "12";
+    pchart_set_closing_title("IBM", "SHORT (O)", price);
+    EXPECT_STREQ(pchart_title_table[0], "IBM  SHORT (O)  Closing Price 12");
 }
