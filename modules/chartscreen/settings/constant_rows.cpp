@@ -7,30 +7,16 @@ namespace {
 
 constexpr TicParams& T = tic_params;
 
-constexpr auto macd = cscr_smoothing_fields(&T.macd_fast, &T.macd_slow, &T.macd_signal);
+using S = SharedConstantFields<TicParams, tic_params>;
 constexpr auto rs_index = cscr_smoothing_fields(&T.rs_index_fast, &T.rs_index_slow, &T.rs_index_signal);
 constexpr auto rs_group = cscr_smoothing_fields(&T.rs_group_fast, &T.rs_group_slow, &T.rs_group_signal);
-constexpr auto dm = cscr_days_field(&T.dm_period, 55, 14);
-constexpr auto adx = cscr_days_field(&T.adx_period, 55, 14);
-constexpr auto vol_accum = cscr_days_field(&T.vol_accum_period, 60, 21);
-constexpr auto obv_pct = cscr_days_field(&T.obv_pct_period, 60, 21);
-constexpr auto volume_index = cscr_days_field(&T.volume_index_period, 60, 21);
 constexpr auto mf_rsi = cscr_days_field(&T.mf_rsi_period, 40, 10);
-constexpr auto volume = cscr_days_field(&T.volume_period, 200, 21);
 constexpr ConstantField channel[] = {{0, 'I', 2, &T.channel_period, 0, 21, 10},
                                      {1, 'I', 2, &T.channel_smooth, 1, 50, 21}};
-constexpr auto split_volume = cscr_days_field(&T.split_vol_period, 60, 19);
-constexpr auto moving_average = cscr_days_field(&T.ma_period, 200, 21);
-constexpr auto sksd = cscr_days_field(&T.sksd_period, 10, 3);
 constexpr auto mf_osc = cscr_days_field(&T.mf_osc_period, 60, 21);
-constexpr auto rsi = cscr_days_field(&T.rsi_period, 165, 7);
-constexpr auto volume_osc = cscr_volume_osc_fields(&T.vol_osc_c1, &T.vol_osc_c2);
 constexpr auto vpt = cscr_days_field(&T.vpt_period, 60, 21);
-constexpr auto bollinger = cscr_bollinger_fields(&T.bollinger_width, &T.bollinger_days);
-constexpr auto stochastic = cscr_days_field(&T.stoch_period, 165, 21);
 constexpr ConstantField index_days[] = {{-1, 'T', 8, nullptr, 0, 0, 0}, {0, 'I', 3, &T.index_ma_period, 1, 200, 21}};
 constexpr ConstantField group_days[] = {{-1, 'T', 8, nullptr, 0, 0, 0}, {0, 'I', 3, &T.group_ma_period, 1, 200, 21}};
-constexpr auto zigzag = cscr_zigzag_field(&T.zigzag_percent);
 
 constexpr int help_macd[] = {52, 53}, help_dm[] = {54}, help_va[] = {55}, help_obv[] = {56}, help_pvol[] = {57},
               help_mfrsi[] = {58}, help_volume[] = {59}, help_tci[] = {60}, help_svma[] = {61}, help_sksd[] = {62},
@@ -38,30 +24,30 @@ constexpr int help_macd[] = {52, 53}, help_dm[] = {54}, help_va[] = {55}, help_o
               help_zigzag[] = {69};
 
 const ConstantRow rows[] = {
-    {0, 1, cscr_prompt_smoothing, macd, help_macd},
-    {0, 2, cscr_prompt_days, dm, help_dm},
-    {0, 4, cscr_prompt_days, vol_accum, help_va},
-    {0, 5, cscr_prompt_days, obv_pct, help_obv},
-    {0, 6, cscr_prompt_days, volume_index, help_pvol},
+    {0, 1, cscr_prompt_smoothing, S::macd, help_macd},
+    {0, 2, cscr_prompt_days, S::dm, help_dm},
+    {0, 4, cscr_prompt_days, S::vol_accum, help_va},
+    {0, 5, cscr_prompt_days, S::obv_pct, help_obv},
+    {0, 6, cscr_prompt_days, S::volume_index, help_pvol},
     {0, 7, cscr_prompt_days, mf_rsi, help_mfrsi},
-    {0, 8, cscr_prompt_days, volume, help_volume},
+    {0, 8, cscr_prompt_days, S::volume, help_volume},
     {0, 9, cscr_prompt_channel, channel, help_tci},
-    {0, 10, cscr_prompt_days, split_volume, help_svma},
-    {0, 11, cscr_prompt_days, moving_average, help_volume},
-    {0, 12, cscr_prompt_days, sksd, help_sksd},
+    {0, 10, cscr_prompt_days, S::split_volume, help_svma},
+    {0, 11, cscr_prompt_days, S::moving_average, help_volume},
+    {0, 12, cscr_prompt_days, S::sksd, help_sksd},
     {0, 13, cscr_prompt_smoothing, rs_index, help_macd},
     {0, 14, cscr_prompt_smoothing, rs_group, help_macd},
-    {1, 2, cscr_prompt_days, adx, help_dm},
+    {1, 2, cscr_prompt_days, S::adx, help_dm},
     {1, 3, cscr_prompt_days, mf_osc, help_va},
-    {1, 6, cscr_prompt_days, volume_index, help_pvol},
-    {1, 7, cscr_prompt_days, rsi, help_rsi},
-    {1, 8, cscr_prompt_volume_osc, volume_osc, help_volosc},
+    {1, 6, cscr_prompt_days, S::volume_index, help_pvol},
+    {1, 7, cscr_prompt_days, S::rsi, help_rsi},
+    {1, 8, cscr_prompt_volume_osc, S::volume_osc, help_volosc},
     {1, 9, cscr_prompt_days, vpt, help_pvol},
-    {1, 11, cscr_prompt_bollinger, bollinger, help_band},
-    {1, 12, cscr_prompt_days, stochastic, help_stoc},
+    {1, 11, cscr_prompt_bollinger, S::bollinger, help_band},
+    {1, 12, cscr_prompt_days, S::stochastic, help_stoc},
     {1, 13, cscr_prompt_symbol_days, index_days, help_symbol, nullptr, ConstantRow::index_symbol},
     {1, 14, cscr_prompt_symbol_days, group_days, help_symbol, nullptr, ConstantRow::group_symbol},
-    {1, 15, cscr_prompt_zigzag, zigzag, help_zigzag},
+    {1, 15, cscr_prompt_zigzag, S::zigzag, help_zigzag},
 };
 
 }  // namespace

@@ -97,3 +97,24 @@ constexpr std::array<ConstantField, 2> cscr_bollinger_fields(float* width, int16
 constexpr std::array<ConstantField, 1> cscr_zigzag_field(int16_t* percent) {
     return {{{0, 'I', 2, percent, 1, 15, 5}}};
 }
+
+// The fields of the constants that the ticker and market screens share, limits and defaults alike, over the set p
+// of either screen (TicParams or MktParams); a screen's table names its rows and what else it has.
+template <typename Params, Params& p>
+struct SharedConstantFields {
+    static constexpr auto macd = cscr_smoothing_fields(&p.macd_fast, &p.macd_slow, &p.macd_signal);
+    static constexpr auto dm = cscr_days_field(&p.dm_period, 55, 14);
+    static constexpr auto adx = cscr_days_field(&p.adx_period, 55, 14);
+    static constexpr auto vol_accum = cscr_days_field(&p.vol_accum_period, 60, 21);
+    static constexpr auto obv_pct = cscr_days_field(&p.obv_pct_period, 60, 21);
+    static constexpr auto volume_index = cscr_days_field(&p.volume_index_period, 60, 21);  // P-Vol and N-Vol
+    static constexpr auto volume = cscr_days_field(&p.volume_period, 200, 21);
+    static constexpr auto split_volume = cscr_days_field(&p.split_vol_period, 60, 19);
+    static constexpr auto moving_average = cscr_days_field(&p.ma_period, 200, 21);
+    static constexpr auto rsi = cscr_days_field(&p.rsi_period, 165, 7);
+    static constexpr auto volume_osc = cscr_volume_osc_fields(&p.vol_osc_c1, &p.vol_osc_c2);
+    static constexpr auto bollinger = cscr_bollinger_fields(&p.bollinger_width, &p.bollinger_days);
+    static constexpr auto sksd = cscr_days_field(&p.sksd_period, 10, 3);
+    static constexpr auto stochastic = cscr_days_field(&p.stoch_period, 165, 21);
+    static constexpr auto zigzag = cscr_zigzag_field(&p.zigzag_percent);
+};

@@ -14,32 +14,17 @@ constexpr MktParams& P = mkt_params;
 
 constexpr char day_pair_text[] = "Short term days[  /        Intermediate term days [  /";
 
-constexpr auto macd = cscr_smoothing_fields(&P.macd_fast, &P.macd_slow, &P.macd_signal);
+using S = SharedConstantFields<MktParams, mkt_params>;
 constexpr auto rs_sp = cscr_smoothing_fields(&P.rs_sp_fast, &P.rs_sp_slow, &P.rs_sp_signal);
 constexpr auto rs_nyse = cscr_smoothing_fields(&P.rs_nyse_fast, &P.rs_nyse_slow, &P.rs_nyse_signal);
-constexpr auto dm = cscr_days_field(&P.dm_period, 55, 14);
-constexpr auto adx = cscr_days_field(&P.adx_period, 55, 14);
-constexpr auto vol_accum = cscr_days_field(&P.vol_accum_period, 60, 21);
-constexpr auto obv_pct = cscr_days_field(&P.obv_pct_period, 60, 21);
-// P-Vol and N-Vol share one period.
-constexpr auto volume_index = cscr_days_field(&P.volume_index_period, 60, 21);
 constexpr auto mf_rsi = cscr_days_field(&P.mf_rsi_period, 40, 6);
-constexpr auto volume = cscr_days_field(&P.volume_period, 200, 21);
-constexpr auto split_volume = cscr_days_field(&P.split_vol_period, 60, 19);
-constexpr auto moving_average = cscr_days_field(&P.ma_period, 200, 21);
 constexpr auto high_low = cscr_days_field(&P.high_low_period, 60, 39);
 constexpr ConstantField ad_osc[] = {{0, 'I', 2, &P.ad_osc_short, 1, 59, 19},
                                     {1, 'I', 2, &P.ad_osc_long, 2, 60, 39, nullptr, FieldOrder::second_above_first}};
 constexpr ConstantField ud_osc[] = {{0, 'I', 2, &P.ud_osc_short, 1, 98, 19},
                                     {1, 'I', 2, &P.ud_osc_long, 2, 99, 99, nullptr, FieldOrder::second_above_first}};
-constexpr auto rsi = cscr_days_field(&P.rsi_period, 165, 7);
-constexpr auto volume_osc = cscr_volume_osc_fields(&P.vol_osc_c1, &P.vol_osc_c2);
-constexpr auto bollinger = cscr_bollinger_fields(&P.bollinger_width, &P.bollinger_days);
 constexpr auto ad_indicator = cscr_days_field(&P.ad_indicator_period, 60, 27);
-constexpr auto sksd = cscr_days_field(&P.sksd_period, 10, 3);
-constexpr auto stochastic = cscr_days_field(&P.stoch_period, 165, 21);
 constexpr auto trin = cscr_days_field(&P.trin_period, 60, 10);
-constexpr auto zigzag = cscr_zigzag_field(&P.zigzag_percent);
 
 // The help pages that F1 shows in a field of each kind of prompt.
 constexpr int help_macd[] = {52, 53}, help_dm[] = {54}, help_va[] = {55}, help_obv[] = {56}, help_pvol[] = {57},
@@ -49,30 +34,30 @@ constexpr int help_macd[] = {52, 53}, help_dm[] = {54}, help_va[] = {55}, help_o
 
 // Rows without constants (AD Lne, SumInd, page 1 row 15, MD Osc, AcmDis, OBV) are not in the table.
 const ConstantRow rows[] = {
-    {0, 1, cscr_prompt_smoothing, macd, help_macd},
-    {0, 2, cscr_prompt_days, dm, help_dm},
-    {0, 3, cscr_prompt_days, vol_accum, help_va},
-    {0, 4, cscr_prompt_days, obv_pct, help_obv},
-    {0, 5, cscr_prompt_days, volume_index, help_pvol},
+    {0, 1, cscr_prompt_smoothing, S::macd, help_macd},
+    {0, 2, cscr_prompt_days, S::dm, help_dm},
+    {0, 3, cscr_prompt_days, S::vol_accum, help_va},
+    {0, 4, cscr_prompt_days, S::obv_pct, help_obv},
+    {0, 5, cscr_prompt_days, S::volume_index, help_pvol},
     {0, 6, cscr_prompt_days, mf_rsi, help_mfrsi},
-    {0, 7, cscr_prompt_days, volume, help_average},
-    {0, 8, cscr_prompt_days, split_volume, help_svma},
-    {0, 9, cscr_prompt_days, moving_average, help_average},
+    {0, 7, cscr_prompt_days, S::volume, help_average},
+    {0, 8, cscr_prompt_days, S::split_volume, help_svma},
+    {0, 9, cscr_prompt_days, S::moving_average, help_average},
     {0, 11, mscr_prompt_day_pair, ad_osc, help_ad_osc, day_pair_text},
     {0, 13, cscr_prompt_days, high_low, help_breadth},
     {0, 14, cscr_prompt_smoothing, rs_sp, help_macd},
-    {1, 2, cscr_prompt_days, adx, help_dm},
-    {1, 5, cscr_prompt_days, volume_index, help_pvol},
-    {1, 6, cscr_prompt_days, rsi, help_rsi},
-    {1, 7, cscr_prompt_volume_osc, volume_osc, help_volosc},
+    {1, 2, cscr_prompt_days, S::adx, help_dm},
+    {1, 5, cscr_prompt_days, S::volume_index, help_pvol},
+    {1, 6, cscr_prompt_days, S::rsi, help_rsi},
+    {1, 7, cscr_prompt_volume_osc, S::volume_osc, help_volosc},
     {1, 8, mscr_prompt_day_pair, ud_osc, help_ud_osc, day_pair_text},
-    {1, 9, cscr_prompt_bollinger, bollinger, help_band},
+    {1, 9, cscr_prompt_bollinger, S::bollinger, help_band},
     {1, 10, cscr_prompt_days, ad_indicator, help_breadth},
-    {1, 11, cscr_prompt_days, sksd, help_sksd},
-    {1, 12, cscr_prompt_days, stochastic, help_stoc},
+    {1, 11, cscr_prompt_days, S::sksd, help_sksd},
+    {1, 12, cscr_prompt_days, S::stochastic, help_stoc},
     {1, 13, cscr_prompt_days, trin, help_breadth},
     {1, 14, cscr_prompt_smoothing, rs_nyse, help_macd},
-    {1, 15, cscr_prompt_zigzag, zigzag, help_zigzag},
+    {1, 15, cscr_prompt_zigzag, S::zigzag, help_zigzag},
 };
 
 }  // namespace
