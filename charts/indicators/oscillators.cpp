@@ -7,8 +7,6 @@
 
 // All three averages start at 0.0 rather than at a first value, so the early days climb from zero.
 void ind_calc_trading_channel(int p, int q, int count, int start, const ChartSeries& series, OutSeries out) {
-    p = ind_clamp_period(p, period_limits::channel);
-    q = ind_clamp_period(q, period_limits::channel_smooth);
     const float a = 2.0 / (p + 1);
     const float b = 2.0 / (q + 1);
     float e = 0.0f;
@@ -28,7 +26,6 @@ void ind_calc_trading_channel(int p, int q, int count, int start, const ChartSer
 // The rises and the falls are each an exponential average of their own days only: a rising day leaves the fall
 // average as it was, and the other way round. The start is always day 101, and until the first fall the output is 0.
 void ind_calc_rsi(int n, int count, int /*ignored*/, OutSeries out, InSeries close) {
-    n = ind_clamp_period(n, period_limits::rsi);
     const float a = 2.0 / (n + 1);
     float up = 0.0f;
     float down = 0.0f;

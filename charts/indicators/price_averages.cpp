@@ -12,7 +12,7 @@
 
 // The average is printed from day 200 on; its window is summed from 200 - n so that day 199 holds a full window.
 void ind_calc_moving_average(int n, int count, InSeries close, int /*ignored*/, OutSeries out) {
-    n = ind_clamp_period(n, period_limits::long_average);
+    n = ind_clamp_period(n, period_limits::moving_average);
     float sum = 0.0f;
     float k = 0.0f;
     for (int i = 200 - n; i < count; ++i) {
@@ -81,9 +81,6 @@ void ind_calc_bollinger_bands(int n, float width, int count, InSeries close, Out
 
 void ind_calc_macd(int fast, int slow, int signal, int count, int start, InSeries in, OutSeries macd_out,
                    OutSeries signal_out, OutSeries hist_out) {
-    fast = ind_clamp_period(fast, period_limits::macd_fast);
-    slow = ind_clamp_period(slow, period_limits::macd_slow);
-    signal = ind_clamp_period(signal, period_limits::macd_signal);
     const float a1 = 2.0 / (fast + 1);
     const float a2 = 2.0 / (slow + 1);
     const float a3 = 2.0 / (signal + 1);
@@ -106,7 +103,6 @@ void ind_calc_macd(int fast, int slow, int signal, int count, int start, InSerie
 
 // Seeded with the first positive value from start - 1 on; the seed day itself is not written.
 void ind_calc_ema(int n, int count, int start, InSeries in, OutSeries out) {
-    n = ind_clamp_period(n, period_limits::long_average);
     const float a = 2.0 / (n + 1);
     int i = start - 1;
     while (i < count && !(in[i] > 0)) ++i;

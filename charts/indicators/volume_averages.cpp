@@ -7,7 +7,6 @@
 #include "charts/indicators/period_limits.h"
 
 void ind_calc_volume_price_trend(int n, int count, int start, const ChartSeries& series, OutSeries out) {
-    n = ind_clamp_period(n, period_limits::volume_window);
     const float a = 2.0 / (n + 1);
     float e = 0.0f;
     for (int i = start; i < count; ++i) {
@@ -19,7 +18,6 @@ void ind_calc_volume_price_trend(int n, int count, int start, const ChartSeries&
 
 // The day's volume counts up on a rising close and down on a falling one; a day without volume leaves the average.
 void ind_calc_split_volume_ema(int n, int count, int start, InSeries close, VolumeSeries volume, OutSeries out) {
-    n = ind_clamp_period(n, period_limits::volume_window);
     const float a = 2.0 / (n + 1);
     float e = 0.0f;
     for (int i = start; i < count; ++i) {
@@ -37,7 +35,7 @@ void ind_calc_volume_ema(int kind, int n, int count, int start, VolumeSeries vol
     float a;
     switch (kind) {
         case 0:
-            a = 2.0 / (ind_clamp_period(n, period_limits::long_average) + 1);
+            a = 2.0 / (n + 1);
             break;
         case 1:
             a = 0.072f;
@@ -59,7 +57,6 @@ void ind_calc_volume_ema(int kind, int n, int count, int start, VolumeSeries vol
 // others, an unchanged volume included.
 void ind_calc_volume_indexes(int n, int count, int start, InSeries close, VolumeSeries volume,
                              const VolumeIndexOutputs& out) {
-    n = ind_clamp_period(n, period_limits::volume_window);
     const float a = 2.0 / (n + 1);
     float pvi = 100.0f, nvi = 100.0f;
     float epvi = 100.0f, envi = 100.0f;
@@ -119,8 +116,8 @@ void ind_calc_on_balance_volume(int n, int count, OutSeries pct_out, InSeries cl
 // Two averages of the day's volume relative to its own long average, in percent of each other.
 void ind_calc_volume_oscillator(int c1, int c2, int kind, int count, int start, InSeries close, VolumeSeries volume,
                                 OutSeries out) {
-    c1 = ind_clamp_period(c1, period_limits::vol_osc_c1);
-    c2 = ind_clamp_period(c2, period_limits::vol_osc_c2);
+    c1 = ind_clamp_period(c1, period_limits::vol_osc_constant);
+    c2 = ind_clamp_period(c2, period_limits::vol_osc_constant);
     const float k = kind == 0 ? 0.072f : 0.095f;
     const float f1 = c1 * 0.01;
     const float f2 = c2 * 0.01;

@@ -81,6 +81,6 @@ void ind_calc_money_flow(int count, const ChartSeries& series, std::span<float> 
 }
 
 void ind_calc_money_flow_osc(int n, int count, std::span<const float> total, OutSeries out) {
-    n = ind_clamp_period(n, period_limits::volume_window);
+    n = ind_clamp_period(n, period_limits::money_flow_osc);
     for (int k = 0; k < count; ++k) out[k] = total[first_output_day + k] - total[first_output_day + k - n];
 }

@@ -4,8 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "charts/indicators/period_limits.h"
-
 namespace {
 
 struct Pivot {
@@ -47,7 +45,6 @@ void draw_line(const PivotList& list, OutSeries out) {
 }  // namespace
 
 void ind_calc_zigzag(int percent, int count, int points, InSeries close, OutSeries out) {
-    percent = ind_clamp_period(percent, period_limits::zigzag_percent);
     if (points > count - first_output_day) points = count - first_output_day;
     if (points < 1) return;
     const auto at = [&](int p) { return close[first_output_day + p]; };

@@ -30,12 +30,6 @@ float net_volume(const BreadthSeries& b, int i) {
     return static_cast<float>(b.up_volume[i] * 0.001 - b.down_volume[i] * 0.001);
 }
 
-int row_limit(int16_t MktParams::*field, int value) {
-    for (const auto& row : mkt_param_rows)
-        if (row.field == field) return ind_clamp_period(value, row.limits);
-    return value;
-}
-
 // An average seeded with the value of the bar before start.
 template <typename Value>
 void seeded_average(int n, int count, int start, Value value, OutSeries out) {
@@ -62,8 +56,8 @@ void ind_calc_ad_line(int count, const BreadthSeries& breadth, OutSeries out) {
 // The Summation Index is the running total of the oscillator from the first bar of the history.
 void ind_calc_ad_oscillator(int short_n, int long_n, int count, const BreadthSeries& breadth, OutSeries oscillator,
                             OutSeries summation) {
-    const float f1 = ema_factor(row_limit(&MktParams::ad_osc_short, short_n));
-    const float f2 = ema_factor(row_limit(&MktParams::ad_osc_long, long_n));
+    const float f1 = ema_factor(short_n);
+    const float f2 = ema_factor(long_n);
     float e1 = 0.0f, e2 = 0.0f, sum = 0.0f;
     for (int i = 0; i < count; ++i) {
         const float d = static_cast<float>(net_advances(breadth, i));
@@ -79,13 +73,11 @@ void ind_calc_ad_oscillator(int short_n, int long_n, int count, const BreadthSer
 }
 
 void ind_calc_ad_indicator(int n, int count, int start, const BreadthSeries& breadth, OutSeries out) {
-    n = row_limit(&MktParams::ad_indicator_period, n);
     seeded_average(
         n, count, start, [&](int i) { return net_advances(breadth, i); }, out);
 }
 
 void ind_calc_high_low(int n, int count, int start, const BreadthSeries& breadth, OutSeries out) {
-    n = row_limit(&MktParams::high_low_period, n);
     seeded_average(
         n, count, start, [&](int i) { return net_new_highs(breadth, i); }, out);
 }
@@ -94,8 +86,8 @@ void ind_calc_updown_volume_osc(int short_n, int long_n, int count, int start, c
                                 OutSeries out) {
     start = std::max(start, 1);
     if (start > count) return;
-    const float f1 = ema_factor(row_limit(&MktParams::ud_osc_short, short_n));
-    const float f2 = ema_factor(row_limit(&MktParams::ud_osc_long, long_n));
+    const float f1 = ema_factor(short_n);
+    const float f2 = ema_factor(long_n);
     float e1 = net_volume(breadth, start - 1), e2 = e1;
     for (int i = start; i < count; ++i) {
         const float m = net_volume(breadth, i);
@@ -107,7 +99,7 @@ void ind_calc_updown_volume_osc(int short_n, int long_n, int count, int start, c
 
 // A bar without declines or without volume on either side adds its average again, so the average holds.
 void ind_calc_traders_index(int n, int count, int start, const BreadthSeries& breadth, OutSeries out) {
-    const float f = ema_factor(row_limit(&MktParams::trin_period, n));
+    const float f = ema_factor(n);
     float s = 1.0f;
     for (int i = std::max(start, 0); i < count; ++i) {
         float v = s;
@@ -145,8 +137,6 @@ void ind_calc_market_rs(int count, InSeries dow_close, InSeries sp_close, InSeri
 // Leading bars without a value carry both averages forward to the next bar's value; later bars without one are
 // passed over and keep their earlier contents.
 void ind_calc_macd_percent(int fast, int slow, int count, int start, InSeries in, std::span<float> out) {
-    fast = ind_clamp_period(fast, period_limits::macd_fast);
-    slow = ind_clamp_period(slow, period_limits::macd_slow);
     if (count < 2) return;
     // A fast period of 10 takes the factor 0.18 in place of 2/11.
     const float ff = fast == 10 ? 0.18f : ema_factor(fast);

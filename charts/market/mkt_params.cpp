@@ -14,38 +14,38 @@ namespace pl = period_limits;
 
 // The MACD's slow average defaults to 25 days, not the usual 26.
 const MktParamRow mkt_param_rows[mkt_plt::parameter_count] = {
-    {&MktParams::macd_fast, 12, pl::macd_fast},
-    {&MktParams::macd_slow, 25, pl::macd_slow},
-    {&MktParams::macd_signal, 9, pl::macd_signal},
+    {&MktParams::macd_fast, 12, pl::any},
+    {&MktParams::macd_slow, 25, pl::any},
+    {&MktParams::macd_signal, 9, pl::any},
     {&MktParams::dm_period, 14, pl::directional},
     {&MktParams::adx_period, 14, pl::directional},
     {&MktParams::vol_accum_period, 21, pl::volume_window},
     {&MktParams::obv_pct_period, 21, pl::volume_window},
-    {&MktParams::volume_index_period, 21, pl::volume_window},
+    {&MktParams::volume_index_period, 21, pl::any},
     {&MktParams::mf_rsi_period, 6, pl::money_flow_rsi},
-    {&MktParams::rsi_period, 7, pl::rsi},
-    {&MktParams::volume_period, 21, pl::long_average},
-    {&MktParams::vol_osc_c1, 25, pl::vol_osc_c1},
-    {&MktParams::vol_osc_c2, 10, pl::vol_osc_c2},
-    {&MktParams::split_vol_period, 19, pl::volume_window},
+    {&MktParams::rsi_period, 7, pl::any},
+    {&MktParams::volume_period, 21, pl::any},
+    {&MktParams::vol_osc_c1, 25, pl::vol_osc_constant},
+    {&MktParams::vol_osc_c2, 10, pl::vol_osc_constant},
+    {&MktParams::split_vol_period, 19, pl::any},
     {&MktParams::bollinger_days, 20, pl::bollinger_days},
-    {&MktParams::ma_period, 21, pl::long_average},
-    {&MktParams::ad_indicator_period, 27, pl::volume_window},
-    {&MktParams::ad_osc_short, 19, {1, 59}},
-    {&MktParams::ad_osc_long, 39, {2, 60}},
+    {&MktParams::ma_period, 21, pl::moving_average},
+    {&MktParams::ad_indicator_period, 27, pl::any},
+    {&MktParams::ad_osc_short, 19, pl::any},
+    {&MktParams::ad_osc_long, 39, pl::any},
     {&MktParams::sksd_period, 3, pl::sk_sd},
     {&MktParams::stoch_period, 21, pl::stochastic},
-    {&MktParams::high_low_period, 39, pl::volume_window},
-    {&MktParams::trin_period, 10, pl::volume_window},
-    {&MktParams::zigzag_percent, 5, pl::zigzag_percent},
-    {&MktParams::ud_osc_short, 19, {1, 98}},
-    {&MktParams::ud_osc_long, 99, {2, 99}},
-    {&MktParams::rs_sp_fast, 12, pl::macd_fast},
-    {&MktParams::rs_sp_slow, 25, pl::macd_slow},
-    {&MktParams::rs_sp_signal, 9, pl::macd_signal},
-    {&MktParams::rs_nyse_fast, 12, pl::macd_fast},
-    {&MktParams::rs_nyse_slow, 25, pl::macd_slow},
-    {&MktParams::rs_nyse_signal, 9, pl::macd_signal},
+    {&MktParams::high_low_period, 39, pl::any},
+    {&MktParams::trin_period, 10, pl::any},
+    {&MktParams::zigzag_percent, 5, pl::any},
+    {&MktParams::ud_osc_short, 19, pl::any},
+    {&MktParams::ud_osc_long, 99, pl::any},
+    {&MktParams::rs_sp_fast, 12, pl::any},
+    {&MktParams::rs_sp_slow, 25, pl::any},
+    {&MktParams::rs_sp_signal, 9, pl::any},
+    {&MktParams::rs_nyse_fast, 12, pl::any},
+    {&MktParams::rs_nyse_slow, 25, pl::any},
+    {&MktParams::rs_nyse_signal, 9, pl::any},
 };
 
 namespace {
@@ -92,10 +92,6 @@ MktParams mkt_usable_params(const MktParams& p) {
     MktParams u = p;
     for (const auto& row : mkt_param_rows)
         u.*row.field = static_cast<int16_t>(ind_clamp_period(p.*row.field, row.limits));
-    // NaN, too, becomes the narrowest width.
-    u.bollinger_width = p.bollinger_width >= mkt_bollinger_width_low
-                            ? std::min(p.bollinger_width, mkt_bollinger_width_high)
-                            : mkt_bollinger_width_low;
     return u;
 }
 

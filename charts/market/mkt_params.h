@@ -29,7 +29,7 @@ constexpr int width = 42;
 constexpr int zuzeza = 50;  // bytes 50 to 52: smooth1, smooth2, hilo_days
 }  // namespace mkt_plt
 
-// One constant of the file: its field, default and the range the constants screen accepts.
+// One constant of the file: its field, default and the periods its computation holds (see period_limits.h).
 struct MktParamRow {
     int16_t MktParams::*field;
     int16_t default_value;
@@ -37,17 +37,16 @@ struct MktParamRow {
 };
 // File order, bytes 10 to 41.
 extern const MktParamRow mkt_param_rows[mkt_plt::parameter_count];
-constexpr float mkt_bollinger_width_low = 1.0f, mkt_bollinger_width_high = 5.0f;
 
 void mkt_default_params();
 // From the market path; a missing or unopenable file gives the defaults without a window.
 void mkt_load_mkt_plt();
 void mkt_read_mkt_plt(int handle);
 // The constants as the first length bytes of a block give them: 0 where the file holds nothing. They are taken as
-// stored; mkt_usable_params holds them to their limits for computing.
+// stored; mkt_usable_params gives what the computations use.
 MktParams mkt_decode_mkt_plt(const uint8_t* block, int length);
 // A whole block: zeros but for the low byte of each constant, the width and the three Zuzeza constants.
 void mkt_encode_mkt_plt(const MktParams& p, uint8_t* block);
-// Each constant held to its limits, so that a stored 0 or 255 computes as the nearest value the screen accepts.
-// The order rules of the screen (slow above fast, and so on) are not imposed.
+// The constants as the computations use them: as stored, but for a period at which a formula would fault, which
+// is taken as the nearest one that works. The width is used as stored.
 MktParams mkt_usable_params(const MktParams& p);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "charts/plot/panel_titles.h"
 #include "charts/print/printer_kind.h"
@@ -13,6 +14,17 @@ namespace {
 
 void send_text(const std::string& text) {
     prn_send_text(text.c_str());
+}
+
+// The name within room characters. The option mark that the history loader appends stays, and the name gives way
+// before it.
+std::string cut_name(std::string_view name, int room) {
+    constexpr std::string_view mark = " (O)";
+    const auto width = static_cast<size_t>(room);
+    if (name.size() <= width) return std::string(name);
+    if (name.ends_with(mark) && width >= mark.size())
+        return std::string(name.substr(0, width - mark.size())) + std::string(mark);
+    return std::string(name.substr(0, width));
 }
 
 }  // namespace
@@ -49,7 +61,7 @@ void pchart_set_closing_title(const char* symbol, const char* name, char* price)
     std::string middle = "~~";
     if (!hp) {
         const int room = title_size - 1 - static_cast<int>(std::strlen(symbol) + 4 + tail.size());
-        middle = "  " + std::string(name).substr(0, static_cast<size_t>(std::max(room, 0))) + "  ";
+        middle = "  " + cut_name(name, std::max(room, 0)) + "  ";
     }
     const std::string title = std::string(symbol) + middle + tail;
     pchart_set_title(0, title.c_str(), false);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "charts/indicators/period_limits.h"
 #include "charts/print/panel_bitmap.h"
 #include "charts/print/printer_kind.h"
 #include "charts/print/title_words.h"
@@ -18,45 +19,39 @@ PanelTitleTable pchart_title_table;
 namespace {
 
 using P = TicParams;
-constexpr LegendSpec<P> one_day(int16_t P::*field) {
-    return legend_one_day<P>(field);
-}
-constexpr LegendSpec<P> macd_days(int16_t P::*a, int16_t P::*b, int16_t P::*c, LegendName name = LegendName::none) {
-    return legend_days<P>(a, b, c, name);
-}
 
 // By chart type; a count of 0 has no legend.
 constexpr LegendSpec<P> ticker_legends[chart_types + 1] = {
     {},
-    macd_days(&P::macd_fast, &P::macd_slow, &P::macd_signal),
-    one_day(&P::dm_period),
+    legend_days(&P::macd_fast, &P::macd_slow, &P::macd_signal),
+    legend_one_day(&P::dm_period),
     {},
-    one_day(&P::vol_accum_period),
-    one_day(&P::obv_pct_period),
-    one_day(&P::volume_index_period),
-    one_day(&P::mf_rsi_period),
-    one_day(&P::volume_period),
+    legend_one_day(&P::vol_accum_period),
+    legend_one_day(&P::obv_pct_period),
+    legend_one_day(&P::volume_index_period),
+    legend_one_day(&P::mf_rsi_period),
+    legend_one_day(&P::volume_period),
     {{&P::channel_period, &P::channel_smooth}, 2, ",", "*Days)"},
-    one_day(&P::split_vol_period),
-    one_day(&P::ma_period),
-    one_day(&P::sksd_period),
-    macd_days(&P::rs_index_fast, &P::rs_index_slow, &P::rs_index_signal, LegendName::index),
-    macd_days(&P::rs_group_fast, &P::rs_group_slow, &P::rs_group_signal, LegendName::group),
-    macd_days(&P::macd_fast, &P::macd_slow, &P::macd_signal),
-    one_day(&P::adx_period),
-    one_day(&P::mf_osc_period),
+    legend_one_day(&P::split_vol_period),
+    legend_one_day(&P::ma_period),
+    legend_one_day(&P::sksd_period),
+    legend_days(&P::rs_index_fast, &P::rs_index_slow, &P::rs_index_signal, LegendName::index),
+    legend_days(&P::rs_group_fast, &P::rs_group_slow, &P::rs_group_signal, LegendName::group),
+    legend_days(&P::macd_fast, &P::macd_slow, &P::macd_signal),
+    legend_one_day(&P::adx_period),
+    legend_one_day(&P::mf_osc_period),
     {},
     {},
-    one_day(&P::volume_index_period),
-    one_day(&P::rsi_period),
-    {{&P::vol_osc_c1, &P::vol_osc_c2}, 2, "*C1,", "*C2)"},
-    one_day(&P::vpt_period),
+    legend_one_day(&P::volume_index_period),
+    legend_one_day(&P::rsi_period),
+    legend_volume_osc<P>(),
+    legend_one_day(&P::vpt_period),
     {},
-    {{&P::bollinger_days}, 1, "", "*Dy)", LegendName::none, true},
-    one_day(&P::stoch_period),
+    legend_bollinger<P>(),
+    legend_one_day(&P::stoch_period),
     {{&P::index_ma_period}, 1, "", "*Day)", LegendName::index},
     {{&P::group_ma_period}, 1, "", "*Day)", LegendName::group},
-    {{&P::zigzag_percent}, 1, "", "*Const)"},
+    legend_zigzag<P>(),
 };
 
 void copy_cut(const std::string& text, char* out, int size) {
@@ -116,7 +111,7 @@ void pchart_ticker_legend_text(int type, const TicParams& params, const char* in
     std::string text;
     if (spec.name == LegendName::index) text = std::string(*index_name ? index_name : "Index") + "~";
     if (spec.name == LegendName::group) text = std::string(*group_name ? group_name : "Group") + "~";
-    text += pchart_legend_figures(spec, params);
+    text += pchart_legend_figures(spec, ind_usable_tic_params(params));
     copy_cut(text, out, size);
 }
 

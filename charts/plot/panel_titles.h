@@ -62,6 +62,21 @@ constexpr LegendSpec<Params> legend_days(int16_t Params::*a, int16_t Params::*b,
     return {{a, b, c}, c ? 3 : 2, ",", "*Days)", name};
 }
 
+// The legends of the constants that both charts name alike: the Volume Oscillator's two percentages, the Bollinger
+// width and days, the ZigZag percentage.
+template <typename Params>
+constexpr LegendSpec<Params> legend_volume_osc() {
+    return {{&Params::vol_osc_c1, &Params::vol_osc_c2}, 2, "*C1,", "*C2)"};
+}
+template <typename Params>
+constexpr LegendSpec<Params> legend_bollinger() {
+    return {{&Params::bollinger_days}, 1, "", "*Dy)", LegendName::none, true};
+}
+template <typename Params>
+constexpr LegendSpec<Params> legend_zigzag() {
+    return {{&Params::zigzag_percent}, 1, "", "*Const)"};
+}
+
 template <typename Params>
 std::string pchart_legend_figures(const LegendSpec<Params>& row, const Params& params) {
     std::string text = "(";

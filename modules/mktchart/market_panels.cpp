@@ -256,45 +256,39 @@ constexpr ChartPanel market_panels[] = {
 static_assert(std::size(market_panels) == chart_types);
 
 using P = MktParams;
-constexpr LegendSpec<P> one_day(int16_t P::*field) {
-    return legend_one_day<P>(field);
-}
-constexpr LegendSpec<P> days(int16_t P::*a, int16_t P::*b, int16_t P::*c = nullptr) {
-    return legend_days<P>(a, b, c);
-}
 
 // By type; a count of 0 has no legend.
 constexpr LegendSpec<P> market_legends[chart_types + 1] = {
     {},
-    days(&P::macd_fast, &P::macd_slow, &P::macd_signal),
-    one_day(&P::dm_period),
-    one_day(&P::vol_accum_period),
-    one_day(&P::obv_pct_period),
-    one_day(&P::volume_index_period),
-    one_day(&P::mf_rsi_period),
-    one_day(&P::volume_period),
-    one_day(&P::split_vol_period),
-    one_day(&P::ma_period),
+    legend_days(&P::macd_fast, &P::macd_slow, &P::macd_signal),
+    legend_one_day(&P::dm_period),
+    legend_one_day(&P::vol_accum_period),
+    legend_one_day(&P::obv_pct_period),
+    legend_one_day(&P::volume_index_period),
+    legend_one_day(&P::mf_rsi_period),
+    legend_one_day(&P::volume_period),
+    legend_one_day(&P::split_vol_period),
+    legend_one_day(&P::ma_period),
     {},
-    days(&P::ad_osc_short, &P::ad_osc_long),
+    legend_days(&P::ad_osc_short, &P::ad_osc_long),
     {},
-    one_day(&P::high_low_period),
-    days(&P::rs_sp_fast, &P::rs_sp_slow, &P::rs_sp_signal),
-    days(&P::macd_fast, &P::macd_slow, &P::macd_signal),
-    one_day(&P::adx_period),
+    legend_one_day(&P::high_low_period),
+    legend_days(&P::rs_sp_fast, &P::rs_sp_slow, &P::rs_sp_signal),
+    legend_days(&P::macd_fast, &P::macd_slow, &P::macd_signal),
+    legend_one_day(&P::adx_period),
     {},
     {},
-    one_day(&P::volume_index_period),
-    one_day(&P::rsi_period),
-    {{&P::vol_osc_c1, &P::vol_osc_c2}, 2, "*C1,", "*C2)"},
-    days(&P::ud_osc_short, &P::ud_osc_long),
-    {{&P::bollinger_days}, 1, "", "*Dy)", LegendName::none, true},
-    one_day(&P::ad_indicator_period),
-    one_day(&P::sksd_period),
-    one_day(&P::stoch_period),
-    one_day(&P::trin_period),
-    days(&P::rs_nyse_fast, &P::rs_nyse_slow, &P::rs_nyse_signal),
-    {{&P::zigzag_percent}, 1, "", "*Const)"},
+    legend_one_day(&P::volume_index_period),
+    legend_one_day(&P::rsi_period),
+    legend_volume_osc<P>(),
+    legend_days(&P::ud_osc_short, &P::ud_osc_long),
+    legend_bollinger<P>(),
+    legend_one_day(&P::ad_indicator_period),
+    legend_one_day(&P::sksd_period),
+    legend_one_day(&P::stoch_period),
+    legend_one_day(&P::trin_period),
+    legend_days(&P::rs_nyse_fast, &P::rs_nyse_slow, &P::rs_nyse_signal),
+    legend_zigzag<P>(),
 };
 
 void charted_price_panel(DayNumber first_shown, int build) {
@@ -339,7 +333,7 @@ void pchart_market_legend_text(int type, const MktParams& params, char* out, int
     if (type < 1 || type > chart_types) return;
     const LegendSpec<MktParams>& spec = market_legends[type];
     if (spec.count == 0) return;
-    const std::string text = pchart_legend_figures(spec, params);
+    const std::string text = pchart_legend_figures(spec, mkt_usable_params(params));
     std::snprintf(out, size, "%s", text.c_str());
 }
 

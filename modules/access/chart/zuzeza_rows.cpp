@@ -114,10 +114,7 @@ const std::span<const ValueRow> zuzeza_value_rows = rows;
 const PanelPage zuzeza_panel_page{.rows = panels, .index_skips = {}};
 
 ZuzezaConstants acc_screen_constants() {
-    using namespace zuzeza_limits;
-    return {.smooth1 = std::clamp<int>(mkt_params.smooth1, smooth1_low, smooth1_high),
-            .smooth2 = std::clamp<int>(mkt_params.smooth2, smooth2_low, smooth2_high),
-            .hilo_days = std::clamp<int>(mkt_params.hilo_days, hilo_low, hilo_high)};
+    return {.smooth1 = mkt_params.smooth1, .smooth2 = mkt_params.smooth2, .hilo_days = mkt_params.hilo_days};
 }
 
 MarkerState acc_vote_marker(int vote) {

@@ -11,8 +11,8 @@
 extern const std::span<const ValueRow> zuzeza_value_rows;
 extern const PanelPage zuzeza_panel_page;
 
-// The screen's constants from MKT.PLT, each held to the range its prompt accepts: a file written before the index
-// had constants holds 0 there, which would make the averages run away.
+// The screen's constants from MKT.PLT, as stored. A constant of 0 gives the factor 2 / (0 + 1) = 2, so the averages
+// swing about the values rather than follow them; they stay bounded.
 ZuzezaConstants acc_screen_constants();
 // The limits of the constants prompts.
 namespace zuzeza_limits {

@@ -11,6 +11,7 @@
 #include "modules/access/update/access_update.h"
 #include "modules/chartscreen/draw/layout.h"
 #include "modules/chartscreen/draw/value_display.h"
+#include "modules/mktscreen/settings/market_constants.h"
 
 namespace {
 
@@ -28,19 +29,13 @@ constexpr int key_pages[] = {22, 23, 24, 25};
 constexpr MktParams& P = mkt_params;
 constexpr ConstantField index_fields[] = {
     {0, 'I', 3, &P.smooth1, zuzeza_limits::smooth1_low, zuzeza_limits::smooth1_high, 5},
-    {1, 'I', 3, &P.smooth2, zuzeza_limits::smooth2_low, zuzeza_limits::smooth2_high, 10}};
-constexpr ConstantField hilo_fields[] = {
-    {0, 'I', 2, &P.hilo_days, zuzeza_limits::hilo_low, zuzeza_limits::hilo_high, 39}};
+    {1, 'I', 3, &P.smooth2, zuzeza_limits::smooth2_low, zuzeza_limits::smooth2_high, 10, nullptr,
+     FieldOrder::second_above_first}};
+constexpr auto hilo_fields = cscr_days_field(&P.hilo_days, zuzeza_limits::hilo_high, 39);
 
 const ConstantRow constant_rows[] = {
-    {0,
-     1,
-     "Sm Const#1 (%) [5/           Sm Const#2 (%) [10/",
-     index_fields,
-     FieldOrder::second_above_first,
-     {},
-     ConstantRow::day_pair},
-    {0, 2, nullptr, hilo_fields, FieldOrder::none, {}},
+    {0, 1, mscr_prompt_day_pair, index_fields, {}, "Sm Const#1 (%) [5/           Sm Const#2 (%) [10/"},
+    {0, 2, cscr_prompt_days, hilo_fields, {}},
 };
 
 // One page and daily bars: Enter and W do nothing here.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "modules/chartscreen/compute/screen_window.h"
+
 // An evidence code is 100 x U + D, U and D whole percentages of up and down; 0 means the rule did not fire.
 struct Evidence {
     float up, neutral, down;
@@ -30,6 +32,14 @@ void cscr_finish_pages(std::span<int16_t> pages, int16_t nothing_fired_page);
 // Both of those for one day of a rule engine: the ratings of its codes, and its pages finished into `pages`.
 Ratings cscr_rate_slots(std::span<const int16_t> codes, std::span<const int16_t> fired_pages, std::span<int16_t> pages,
                         int16_t nothing_fired_page);
+
+// The ratings of a cursor day: the rule engine's outcome (an Outcome holds a code and a page a slot) when the day
+// is drawn, none on the other days, with the slots' text pages left in pages.
+template <typename Outcome, typename Evaluate>
+Ratings cscr_rate_drawn_day(int cursor, Evaluate evaluate, std::span<int16_t> pages, int16_t nothing_fired_page) {
+    const Outcome outcome = cursor >= first_cursor_day && cursor <= last_cursor_day ? evaluate() : Outcome{};
+    return cscr_rate_slots(outcome.code, outcome.page, pages, nothing_fired_page);
+}
 
 // A rating as the screen shows it, a whole percentage; days at 90 or above are the strong days.
 int cscr_rating_percent(float rating);

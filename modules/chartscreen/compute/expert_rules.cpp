@@ -181,11 +181,12 @@ RuleOutcome cscr_evaluate_rules(const RuleDay& day) {
 
 // The rules look up to four days back, which the drawn days always have; a cursor off them fires nothing.
 void cscr_run_rules(int cursor, float& up, float& neutral, float& down, int16_t pages[expert_rule_slots]) {
-    const RuleDay day{screen_first_bar + cursor, cursor, chart_series, screen_indicators.esa, screen_indicators.rules};
-    const bool drawn = cursor >= first_cursor_day && cursor <= last_cursor_day;
-    const RuleOutcome outcome = drawn ? cscr_evaluate_rules(day) : RuleOutcome{};
+    const auto evaluate = [cursor] {
+        return cscr_evaluate_rules(
+            {screen_first_bar + cursor, cursor, chart_series, screen_indicators.esa, screen_indicators.rules});
+    };
     const Ratings r =
-        cscr_rate_slots(outcome.code, outcome.page, std::span<int16_t>(pages, expert_rule_slots), no_rule_page);
+        cscr_rate_drawn_day<RuleOutcome>(cursor, evaluate, std::span<int16_t>(pages, expert_rule_slots), no_rule_page);
     up = r.up;
     neutral = r.neutral;
     down = r.down;

@@ -168,12 +168,11 @@ void calc_volume_price_trend() {
     ind_calc_volume_price_trend(tp().vpt_period, count, start, bars(), o.volume_price_trend);
 }
 
-// The width comes from a 3-byte count in TIC.PLT and is held to what the constants screen accepts.
+// The width is the stored one, as on the printed chart.
 void calc_bollinger() {
     auto& o = out();
     clear(o.bollinger_average, o.bollinger_half_width);
-    const float width = std::isnan(tp().bollinger_width) ? 2.0f : std::clamp(tp().bollinger_width, 1.0f, 5.0f);
-    ind_calc_bollinger_bands(tp().bollinger_days, width, count, bars().close, o.bollinger_average,
+    ind_calc_bollinger_bands(tp().bollinger_days, tp().bollinger_width, count, bars().close, o.bollinger_average,
                              o.bollinger_half_width);
 }
 

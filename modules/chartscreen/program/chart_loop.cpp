@@ -61,21 +61,10 @@ void reset_to_prompt(ChartLoop& loop) {
     chart_view.selected_row = 1;
 }
 
-// After every return from a report, and before its menu shows again, the dotted grid comes back.
-void restore_grid_after_report() {
-    if (chart_frame.grid_option != 1) return;
-    if (settings.colour_flag) {
-        cscr_toggle_grid();
-    } else {
-        cscr_draw_price_axis();
-        cscr_draw_lower_axis();
-    }
-}
-
 // The browser: the active report again (or its menu) hands over a symbol to chart; an empty symbol when the menu
 // was left, and the prompt screen stands again.
 bool symbol_from_reports(ChartLoop& loop, char* symbol) {
-    const int result = rpt_browse(loop.report_symbol, restore_grid_after_report);
+    const int result = rpt_browse(loop.report_symbol, cscr_restore_grid);
     if (result == 0 && loop.report_symbol[0]) {
         // The report's lines go: the chart is drawn on a clean screen.
         cscr_draw_empty_screen(0, chart_view.selected_row, 1);
@@ -302,6 +291,16 @@ void cscr_main_loop() {
     cscr_end_display();
 }
 
+void cscr_restore_grid() {
+    if (chart_frame.grid_option != 1) return;
+    if (settings.colour_flag) {
+        cscr_toggle_grid();
+    } else {
+        cscr_draw_price_axis();
+        cscr_draw_lower_axis();
+    }
+}
+
 namespace {
 
 void run_chart_screen(long code, ModuleChain&) {
@@ -315,3 +314,7 @@ const ModuleSpec chart_screen_module{.help_file = "KRNMOD8.MSG",
                                      .next_arguments = NextArguments::chart_screen,
                                      .overlaid = true,
                                      .run = run_chart_screen};
+
+void cscr_module_main(int argc, char** argv) {
+    mod_main(chart_screen_module, argc, argv);
+}

@@ -54,6 +54,9 @@ extern const std::span<const ChartKey> ticker_chart_key_table;
 
 // Runs the loop until Esc at the symbol prompt, then saves what the run changed.
 void cscr_main_loop();
+// After every return from a report, and before its menu shows again, the dotted grid comes back when the grid
+// option is on: through the colour flag, or with the price and lower axes drawn again.
+void cscr_restore_grid();
 
 // Writes the index and group symbols into a symbol's price file header (which: 0 both, 1 index, 2 group).
 int cscr_write_index_group(int which, const char* symbol, const char* index_symbol, const char* group_symbol);
@@ -63,3 +66,5 @@ void cscr_untag(TagListNode*& head, TagListNode*& cursor);
 void cscr_show_key_help(int selected_row, int page);
 
 extern const ModuleSpec chart_screen_module;
+// The program's main routine: the shared start-up with chart_screen_module. Never returns.
+[[noreturn]] void cscr_module_main(int argc, char** argv);

@@ -2,5 +2,5 @@
 #include "modules/chartscreen/program/chart_loop.h"
 
 int main(int argc, char** argv) {
-    mod_main(chart_screen_module, argc, argv);
+    cscr_module_main(argc, argv);
 }

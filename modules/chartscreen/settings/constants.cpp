@@ -20,6 +20,13 @@ namespace {
 
 constexpr int prompt_cells = 80;
 
+constexpr char smoothing_text[] = "Sm Cnst#1(dys)[12/        Sm Cnst#2(dys)[25/        Sm Cnst SgLn(dys)[9/";
+constexpr char channel_text[] = "Channel days [10/           Average days [21/";
+constexpr char volume_osc_text[] = "Sm Const#1 (%) [25/          Sm Const#2 (%) [10/";
+constexpr char bollinger_text[] = "Sigma number [2.0/           Average days [20/";
+constexpr char zigzag_text[] = "Zigzag constant (%) [5/";
+constexpr char symbol_days_text[] = "Enter Ticker            Average days  [21/";
+
 // What the user has typed so far: the numbers, and the symbol of a symbol row.
 struct Entry {
     std::vector<int> values;
@@ -48,8 +55,8 @@ int after_slash(const std::string& prompt, int n) {
 }
 
 // The prompt line with each current value and "]: " after its default, and where each field starts.
-std::string prompt_line(const ConstantRow& row, std::vector<int>& columns) {
-    std::string text = row.prompt ? row.prompt : cscr_days_prompt(row.fields[0].default_value);
+std::string prompt_line(const ConstantRow& row, const char* prompt, PromptRules rules, std::vector<int>& columns) {
+    std::string text = prompt;
     columns.assign(row.fields.size(), 0);
     for (size_t i = row.fields.size(); i-- > 0;) {
         const ConstantField& f = row.fields[i];
@@ -59,8 +66,8 @@ std::string prompt_line(const ConstantRow& row, std::vector<int>& columns) {
         }
         const int at = after_slash(text, f.slash);
         const std::string now = value_text(f, current_value(f));
-        if (row.special == ConstantRow::day_pair && at >= 3 &&
-            text.compare(static_cast<size_t>(at - 3), 2, "  ") == 0 && now.size() <= 2) {
+        if (rules == PromptRules::day_pair && at >= 3 && text.compare(static_cast<size_t>(at - 3), 2, "  ") == 0 &&
+            now.size() <= 2) {
             // A prompt with a blank gap before its slash shows the current value there, and the field follows.
             text.replace(static_cast<size_t>(at - 3), 2, std::string(2 - now.size(), ' ') + now);
             if (static_cast<int>(text.size()) < at + f.width) text.resize(static_cast<size_t>(at + f.width), ' ');
@@ -114,7 +121,7 @@ bool day_pair_step(const ConstantRow& row, Entry& entry, size_t& i, int value, i
 }
 
 // Edits the fields in turn; false after Esc.
-bool edit_fields(const ConstantRow& row, const std::vector<int>& columns, Entry& entry) {
+bool edit_fields(const ConstantRow& row, PromptRules rules, const std::vector<int>& columns, Entry& entry) {
     size_t i = 0;
     while (i < row.fields.size()) {
         const ConstantField& f = row.fields[i];
@@ -126,7 +133,7 @@ bool edit_fields(const ConstantRow& row, const std::vector<int>& columns, Entry&
         int code = 0;
         const int extended = fld_gfx_edit(code, screen_line::message, columns[i], 0, f.width + 1,
                                           f.type == 'M' ? 'M' : f.type, text, row.help, 0);
-        if (!extended && code == key::esc && row.special != ConstantRow::day_pair) return false;
+        if (!extended && code == key::esc && rules != PromptRules::day_pair) return false;
         if (!extended && code == key::ctrl_backspace) {
             if (f.type == 'T')
                 std::snprintf(entry.symbol, sizeof entry.symbol, "%s", default_symbol(row));
@@ -134,7 +141,7 @@ bool edit_fields(const ConstantRow& row, const std::vector<int>& columns, Entry&
                 entry.values[i] = f.default_value;
             continue;
         }
-        if (extended && code == key::left && row.special != ConstantRow::day_pair) {
+        if (extended && code == key::left && rules != PromptRules::day_pair) {
             if (i > 0) --i;
             continue;
         }
@@ -155,7 +162,7 @@ bool edit_fields(const ConstantRow& row, const std::vector<int>& columns, Entry&
         }
         const int value = f.type == 'M' ? static_cast<int>(std::atof(text) * 100 + 0.5) : std::atoi(text);
         // The short count of a pair is held only to its limits: the intermediate one is raised or edited after it.
-        if (row.special == ConstantRow::day_pair) {
+        if (rules == PromptRules::day_pair) {
             if (!day_pair_step(row, entry, i, value, extended, code)) return true;
             continue;
         }
@@ -219,10 +226,10 @@ int cscr_no_constants() {
     return 0;
 }
 
-int cscr_edit_constant_row(const ConstantRow& row, char* symbol, int& symbol_changed) {
+int cscr_edit_prompt(const ConstantRow& row, const char* text, PromptRules rules, char* symbol, int& symbol_changed) {
     symbol_changed = 0;
     std::vector<int> columns;
-    const std::string line = prompt_line(row, columns);
+    const std::string line = prompt_line(row, text, rules, columns);
     bool changed = false;
     {
         const MessageStrip strip;
@@ -230,9 +237,42 @@ int cscr_edit_constant_row(const ConstantRow& row, char* symbol, int& symbol_cha
         Entry entry;
         for (const ConstantField& f : row.fields) entry.values.push_back(current_value(f));
         if (symbol) std::snprintf(entry.symbol, sizeof entry.symbol, "%s", symbol);
-        if (edit_fields(row, columns, entry)) changed = store(row, entry, symbol, symbol_changed);
+        if (edit_fields(row, rules, columns, entry)) changed = store(row, entry, symbol, symbol_changed);
     }
     return changed ? 1 : 0;
+}
+
+int cscr_prompt_days(const ConstantRow& row, char* symbol, int& symbol_changed) {
+    return cscr_edit_prompt(row, cscr_days_prompt(row.fields[0].default_value), PromptRules::plain, symbol,
+                            symbol_changed);
+}
+
+int cscr_prompt_smoothing(const ConstantRow& row, char* symbol, int& symbol_changed) {
+    return cscr_edit_prompt(row, smoothing_text, PromptRules::plain, symbol, symbol_changed);
+}
+
+int cscr_prompt_channel(const ConstantRow& row, char* symbol, int& symbol_changed) {
+    return cscr_edit_prompt(row, channel_text, PromptRules::plain, symbol, symbol_changed);
+}
+
+int cscr_prompt_volume_osc(const ConstantRow& row, char* symbol, int& symbol_changed) {
+    return cscr_edit_prompt(row, volume_osc_text, PromptRules::plain, symbol, symbol_changed);
+}
+
+int cscr_prompt_bollinger(const ConstantRow& row, char* symbol, int& symbol_changed) {
+    return cscr_edit_prompt(row, bollinger_text, PromptRules::plain, symbol, symbol_changed);
+}
+
+int cscr_prompt_zigzag(const ConstantRow& row, char* symbol, int& symbol_changed) {
+    return cscr_edit_prompt(row, zigzag_text, PromptRules::plain, symbol, symbol_changed);
+}
+
+int cscr_prompt_symbol_days(const ConstantRow& row, char* symbol, int& symbol_changed) {
+    return cscr_edit_prompt(row, symbol_days_text, PromptRules::plain, symbol, symbol_changed);
+}
+
+int cscr_edit_constant_row(const ConstantRow& row, char* symbol, int& symbol_changed) {
+    return row.prompt(row, symbol, symbol_changed);
 }
 
 int cscr_edit_constants(int cursor, int selected_row, int page, char* index_symbol, char* group_symbol,

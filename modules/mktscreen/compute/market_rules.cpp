@@ -307,14 +307,12 @@ MarketOutcome mkt_evaluate_rules(const MarketDay& day) {
 
 // The rules look back 125 bars and 20 elements at most, which the drawn days always have; other days fire nothing.
 void mkt_rules(int d, float& up, float& neutral, float& down, int16_t pages[market_rule_slots]) {
-    MarketOutcome outcome{};
-    if (d >= first_cursor_day && d <= last_cursor_day) {
-        const MarketDay day{d, screen_first_bar + d, chart_series, mkt_rule_series,
-                            mkt_esa_direction(d, mkt_rule_series)};
-        outcome = mkt_evaluate_rules(day);
-    }
-    const Ratings r =
-        cscr_rate_slots(outcome.code, outcome.page, std::span<int16_t>(pages, market_rule_slots), no_market_rule_page);
+    const auto evaluate = [d] {
+        return mkt_evaluate_rules(
+            {d, screen_first_bar + d, chart_series, mkt_rule_series, mkt_esa_direction(d, mkt_rule_series)});
+    };
+    const Ratings r = cscr_rate_drawn_day<MarketOutcome>(d, evaluate, std::span<int16_t>(pages, market_rule_slots),
+                                                         no_market_rule_page);
     up = r.up;
     neutral = r.neutral;
     down = r.down;

@@ -12,45 +12,19 @@ namespace {
 
 constexpr MktParams& P = mkt_params;
 
-constexpr const char smoothing_prompt[] = "Sm Cnst#1(dys)[12/        Sm Cnst#2(dys)[25/        Sm Cnst SgLn(dys)[9/";
-constexpr const char day_pair_prompt[] = "Short term days[  /        Intermediate term days [  /";
-constexpr const char volume_osc_prompt[] = "Sm Const#1 (%) [25/          Sm Const#2 (%) [10/";
-constexpr const char bollinger_prompt[] = "Sigma number [2.0/           Average days [20/";
-constexpr const char zigzag_prompt[] = "Zigzag constant (%) [5/";
+constexpr char day_pair_text[] = "Short term days[  /        Intermediate term days [  /";
 
-constexpr ConstantField macd[] = {
-    {0, 'I', 2, &P.macd_fast, 1, 98, 12}, {1, 'I', 2, &P.macd_slow, 2, 99, 25}, {2, 'I', 2, &P.macd_signal, 1, 99, 9}};
-constexpr ConstantField rs_sp[] = {{0, 'I', 2, &P.rs_sp_fast, 1, 98, 12},
-                                   {1, 'I', 2, &P.rs_sp_slow, 2, 99, 25},
-                                   {2, 'I', 2, &P.rs_sp_signal, 1, 99, 9}};
-constexpr ConstantField rs_nyse[] = {{0, 'I', 2, &P.rs_nyse_fast, 1, 98, 12},
-                                     {1, 'I', 2, &P.rs_nyse_slow, 2, 99, 25},
-                                     {2, 'I', 2, &P.rs_nyse_signal, 1, 99, 9}};
-constexpr ConstantField dm[] = {{0, 'I', 2, &P.dm_period, 1, 55, 14}};
-constexpr ConstantField adx[] = {{0, 'I', 2, &P.adx_period, 1, 55, 14}};
-constexpr ConstantField vol_accum[] = {{0, 'I', 2, &P.vol_accum_period, 1, 60, 21}};
-constexpr ConstantField obv_pct[] = {{0, 'I', 2, &P.obv_pct_period, 1, 60, 21}};
-// P-Vol and N-Vol share one period.
-constexpr ConstantField volume_index[] = {{0, 'I', 2, &P.volume_index_period, 1, 60, 21}};
-constexpr ConstantField mf_rsi[] = {{0, 'I', 2, &P.mf_rsi_period, 1, 40, 6}};
-constexpr ConstantField volume[] = {{0, 'I', 3, &P.volume_period, 1, 200, 21}};
-constexpr ConstantField split_volume[] = {{0, 'I', 2, &P.split_vol_period, 1, 60, 19}};
-constexpr ConstantField moving_average[] = {{0, 'I', 3, &P.ma_period, 1, 200, 21}};
-constexpr ConstantField high_low[] = {{0, 'I', 2, &P.high_low_period, 1, 60, 39}};
-constexpr ConstantField ad_osc[] = {{0, 'I', 2, &P.ad_osc_short, 1, 59, 19}, {1, 'I', 2, &P.ad_osc_long, 2, 60, 39}};
-constexpr ConstantField ud_osc[] = {{0, 'I', 2, &P.ud_osc_short, 1, 98, 19}, {1, 'I', 2, &P.ud_osc_long, 2, 99, 99}};
-constexpr ConstantField rsi[] = {{0, 'I', 3, &P.rsi_period, 1, 165, 7}};
-constexpr ConstantField volume_osc[] = {{0, 'I', 2, &P.vol_osc_c1, 2, 99, 25}, {1, 'I', 2, &P.vol_osc_c2, 1, 98, 10}};
-constexpr ConstantField bollinger[] = {{0, 'M', 4, nullptr, 100, 500, 200, &P.bollinger_width},
-                                       {1, 'I', 3, &P.bollinger_days, 2, 180, 20}};
-constexpr ConstantField ad_indicator[] = {{0, 'I', 2, &P.ad_indicator_period, 1, 60, 27}};
-constexpr ConstantField sksd[] = {{0, 'I', 2, &P.sksd_period, 1, 10, 3}};
-constexpr ConstantField stochastic[] = {{0, 'I', 3, &P.stoch_period, 1, 165, 21}};
-constexpr ConstantField trin[] = {{0, 'I', 2, &P.trin_period, 1, 60, 10}};
-constexpr ConstantField zigzag[] = {{0, 'I', 2, &P.zigzag_percent, 1, 15, 5}};
-
-using F = FieldOrder;
-constexpr auto above = F::second_above_first, below = F::second_below_first, none = F::none;
+using S = SharedConstantFields<MktParams, mkt_params>;
+constexpr auto rs_sp = cscr_smoothing_fields(&P.rs_sp_fast, &P.rs_sp_slow, &P.rs_sp_signal);
+constexpr auto rs_nyse = cscr_smoothing_fields(&P.rs_nyse_fast, &P.rs_nyse_slow, &P.rs_nyse_signal);
+constexpr auto mf_rsi = cscr_days_field(&P.mf_rsi_period, 40, 6);
+constexpr auto high_low = cscr_days_field(&P.high_low_period, 60, 39);
+constexpr ConstantField ad_osc[] = {{0, 'I', 2, &P.ad_osc_short, 1, 59, 19},
+                                    {1, 'I', 2, &P.ad_osc_long, 2, 60, 39, nullptr, FieldOrder::second_above_first}};
+constexpr ConstantField ud_osc[] = {{0, 'I', 2, &P.ud_osc_short, 1, 98, 19},
+                                    {1, 'I', 2, &P.ud_osc_long, 2, 99, 99, nullptr, FieldOrder::second_above_first}};
+constexpr auto ad_indicator = cscr_days_field(&P.ad_indicator_period, 60, 27);
+constexpr auto trin = cscr_days_field(&P.trin_period, 60, 10);
 
 // The help pages that F1 shows in a field of each kind of prompt.
 constexpr int help_macd[] = {52, 53}, help_dm[] = {54}, help_va[] = {55}, help_obv[] = {56}, help_pvol[] = {57},
@@ -60,35 +34,39 @@ constexpr int help_macd[] = {52, 53}, help_dm[] = {54}, help_va[] = {55}, help_o
 
 // Rows without constants (AD Lne, SumInd, page 1 row 15, MD Osc, AcmDis, OBV) are not in the table.
 const ConstantRow rows[] = {
-    {0, 1, smoothing_prompt, macd, above, help_macd},
-    {0, 2, nullptr, dm, none, help_dm},
-    {0, 3, nullptr, vol_accum, none, help_va},
-    {0, 4, nullptr, obv_pct, none, help_obv},
-    {0, 5, nullptr, volume_index, none, help_pvol},
-    {0, 6, nullptr, mf_rsi, none, help_mfrsi},
-    {0, 7, nullptr, volume, none, help_average},
-    {0, 8, nullptr, split_volume, none, help_svma},
-    {0, 9, nullptr, moving_average, none, help_average},
-    {0, 11, day_pair_prompt, ad_osc, above, help_ad_osc, ConstantRow::day_pair},
-    {0, 13, nullptr, high_low, none, help_breadth},
-    {0, 14, smoothing_prompt, rs_sp, above, help_macd},
-    {1, 2, nullptr, adx, none, help_dm},
-    {1, 5, nullptr, volume_index, none, help_pvol},
-    {1, 6, nullptr, rsi, none, help_rsi},
-    {1, 7, volume_osc_prompt, volume_osc, below, help_volosc},
-    {1, 8, day_pair_prompt, ud_osc, above, help_ud_osc, ConstantRow::day_pair},
-    {1, 9, bollinger_prompt, bollinger, none, help_band, ConstantRow::bollinger},
-    {1, 10, nullptr, ad_indicator, none, help_breadth},
-    {1, 11, nullptr, sksd, none, help_sksd},
-    {1, 12, nullptr, stochastic, none, help_stoc},
-    {1, 13, nullptr, trin, none, help_breadth},
-    {1, 14, smoothing_prompt, rs_nyse, above, help_macd},
-    {1, 15, zigzag_prompt, zigzag, none, help_zigzag},
+    {0, 1, cscr_prompt_smoothing, S::macd, help_macd},
+    {0, 2, cscr_prompt_days, S::dm, help_dm},
+    {0, 3, cscr_prompt_days, S::vol_accum, help_va},
+    {0, 4, cscr_prompt_days, S::obv_pct, help_obv},
+    {0, 5, cscr_prompt_days, S::volume_index, help_pvol},
+    {0, 6, cscr_prompt_days, mf_rsi, help_mfrsi},
+    {0, 7, cscr_prompt_days, S::volume, help_average},
+    {0, 8, cscr_prompt_days, S::split_volume, help_svma},
+    {0, 9, cscr_prompt_days, S::moving_average, help_average},
+    {0, 11, mscr_prompt_day_pair, ad_osc, help_ad_osc, day_pair_text},
+    {0, 13, cscr_prompt_days, high_low, help_breadth},
+    {0, 14, cscr_prompt_smoothing, rs_sp, help_macd},
+    {1, 2, cscr_prompt_days, S::adx, help_dm},
+    {1, 5, cscr_prompt_days, S::volume_index, help_pvol},
+    {1, 6, cscr_prompt_days, S::rsi, help_rsi},
+    {1, 7, cscr_prompt_volume_osc, S::volume_osc, help_volosc},
+    {1, 8, mscr_prompt_day_pair, ud_osc, help_ud_osc, day_pair_text},
+    {1, 9, cscr_prompt_bollinger, S::bollinger, help_band},
+    {1, 10, cscr_prompt_days, ad_indicator, help_breadth},
+    {1, 11, cscr_prompt_days, S::sksd, help_sksd},
+    {1, 12, cscr_prompt_days, S::stochastic, help_stoc},
+    {1, 13, cscr_prompt_days, trin, help_breadth},
+    {1, 14, cscr_prompt_smoothing, rs_nyse, help_macd},
+    {1, 15, cscr_prompt_zigzag, S::zigzag, help_zigzag},
 };
 
 }  // namespace
 
 const std::span<const ConstantRow> market_constant_rows(rows);
+
+int mscr_prompt_day_pair(const ConstantRow& row, char* symbol, int& symbol_changed) {
+    return cscr_edit_prompt(row, row.text, PromptRules::day_pair, symbol, symbol_changed);
+}
 
 int mscr_write_mkt_plt() {
     char path[96];

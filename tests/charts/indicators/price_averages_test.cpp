@@ -46,14 +46,16 @@ TEST(BollingerBands, HalfWidthIsTheDeviationFromEachDaysOwnAverage) {
     EXPECT_FLOAT_EQ(at_day(half, 300), static_cast<float>(std::sqrt(2.0) * 2.0));
 }
 
-TEST(BollingerBands, AOneDayPeriodIsHeldToTwo) {
-    // One day has no deviation; the screens accept 2 days at least, and so does the computation.
+TEST(BollingerBands, AOneDayPeriodHasNoWidthAndAveragesTheDayItself) {
     const ChartSeries s = varied_series();
-    IndicatorSeries avg1, half1, avg2, half2;
-    ind_calc_bollinger_bands(1, 2.0f, chart_days, s.close, avg1, half1);
-    ind_calc_bollinger_bands(2, 2.0f, chart_days, s.close, avg2, half2);
-    EXPECT_EQ(half1, half2);
-    EXPECT_EQ(avg1, avg2);
+    IndicatorSeries avg, half;
+    avg.fill(-1.0f);
+    half.fill(-1.0f);
+    ind_calc_bollinger_bands(1, 2.0f, chart_days, s.close, avg, half);
+    for (int d = 180; d < chart_days; ++d) {
+        EXPECT_EQ(at_day(half, d), 0.0f) << d;
+        EXPECT_FLOAT_EQ(at_day(avg, d), s.close[d]) << d;
+    }
 }
 
 TEST(Macd, StepFromTheSeedDay) {

@@ -49,13 +49,14 @@ TEST_F(MarketChartTypes, TheTradersIndexIsHeldToItsPrintedRangeFromTheFirstShown
     EXPECT_FLOAT_EQ(out.traders_index[437 - 180], 1.2f);
 }
 
-TEST_F(MarketChartTypes, StoredConstantsOutOfRangeComputeAsTheirLimits) {
-    // A width of 0 computes as 1.0; a period of 255 as 180.
-    params.bollinger_width = 0.0f;
+TEST_F(MarketChartTypes, StoredConstantsComputeAsStoredButWhereTheFormulaWouldFault) {
+    // A width of 7 is used as it stands; a period of 255 would start its deviations before the first bar, so it
+    // computes as 181, the longest that starts at bar 0.
+    params.bollinger_width = 7.0f;
     params.bollinger_days = 255;
     mkt_calc_indicator(market_chart_type::bollinger, 'I', 200, params, out);
     IndicatorSeries average{}, half{};
-    ind_calc_bollinger_bands(180, 1.0f, 438, chart_series.close, average, half);
+    ind_calc_bollinger_bands(181, 7.0f, 438, chart_series.close, average, half);
     EXPECT_GT(half[300 - 180], 0.0f);
     EXPECT_EQ(out.bollinger_half_width, half);
     EXPECT_EQ(out.bollinger_average, average);

@@ -90,30 +90,30 @@ TEST(MktPlt, TheEncoderWritesWhatTheReaderTakes) {
     EXPECT_FLOAT_EQ(back.bollinger_width, 2.5f);
 }
 
-TEST(MktPlt, ConstantsAreHeldToTheLimitsOfTheConstantsScreenForComputing) {
+TEST(MktPlt, ConstantsAreComputedAsStoredButWhereAFormulaWouldFault) {
     const struct {
         int16_t MktParams::*field;
         const char* name;
         int from_0, from_255;
     } cases[] = {
-        {&MktParams::macd_fast, "macd fast", 1, 98},
-        {&MktParams::macd_slow, "macd slow", 2, 99},
-        {&MktParams::dm_period, "directional movement", 1, 55},
-        {&MktParams::mf_rsi_period, "money flow rsi", 1, 40},
-        {&MktParams::volume_period, "volume", 1, 200},
-        {&MktParams::rsi_period, "rsi", 1, 165},
-        {&MktParams::bollinger_days, "bollinger days", 2, 180},
-        {&MktParams::ad_indicator_period, "advance decline indicator", 1, 60},
-        {&MktParams::ad_osc_short, "a/d oscillator short", 1, 59},
-        {&MktParams::ad_osc_long, "a/d oscillator long", 2, 60},
-        {&MktParams::sksd_period, "sk-sd", 1, 10},
-        {&MktParams::high_low_period, "high/low", 1, 60},
-        {&MktParams::trin_period, "trader's index", 1, 60},
-        {&MktParams::zigzag_percent, "zigzag", 1, 15},
-        {&MktParams::ud_osc_short, "up/down short", 1, 98},
-        {&MktParams::ud_osc_long, "up/down long", 2, 99},
-        {&MktParams::vol_osc_c2, "volume oscillator c2", 1, 98},
-        {&MktParams::rs_nyse_slow, "rs nyse slow", 2, 99},
+        {&MktParams::macd_fast, "macd fast", 0, 255},
+        {&MktParams::macd_slow, "macd slow", 0, 255},
+        {&MktParams::dm_period, "directional movement divides by n", 1, 255},
+        {&MktParams::mf_rsi_period, "money flow rsi looks back n + 1 days from day 180", 0, 179},
+        {&MktParams::vol_accum_period, "volume accumulation from day 181 - n", 0, 181},
+        {&MktParams::volume_period, "volume", 0, 255},
+        {&MktParams::rsi_period, "rsi", 0, 255},
+        {&MktParams::bollinger_days, "bollinger days divides by n, from day 181 - n", 1, 181},
+        {&MktParams::ma_period, "moving average divides by n, from day 200 - n", 1, 200},
+        {&MktParams::ad_indicator_period, "advance decline indicator", 0, 255},
+        {&MktParams::ad_osc_short, "a/d oscillator short", 0, 255},
+        {&MktParams::sksd_period, "sk-sd divides by n, from position 10 - n", 1, 10},
+        {&MktParams::stoch_period, "stochastic from day 180 - n", 1, 180},
+        {&MktParams::trin_period, "trader's index", 0, 255},
+        {&MktParams::zigzag_percent, "zigzag", 0, 255},
+        {&MktParams::ud_osc_long, "up/down long", 0, 255},
+        {&MktParams::vol_osc_c2, "volume oscillator c2 above 200 percent grows", 0, 200},
+        {&MktParams::rs_nyse_slow, "rs nyse slow", 0, 255},
     };
     std::string zeros(512, '\0'), full(512, '\xff');
     const MktParams low = mkt_usable_params(mkt_decode_mkt_plt(reinterpret_cast<const uint8_t*>(zeros.data()), 512));
@@ -122,8 +122,8 @@ TEST(MktPlt, ConstantsAreHeldToTheLimitsOfTheConstantsScreenForComputing) {
         EXPECT_EQ(low.*c.field, c.from_0) << c.name;
         EXPECT_EQ(high.*c.field, c.from_255) << c.name;
     }
-    EXPECT_FLOAT_EQ(low.bollinger_width, 1.0f);
-    EXPECT_FLOAT_EQ(high.bollinger_width, 5.0f);  // FFFFFFh hundredths
+    EXPECT_FLOAT_EQ(low.bollinger_width, 0.0f);
+    EXPECT_FLOAT_EQ(high.bollinger_width, 167772.15f);  // FFFFFFh hundredths
     mkt_default_params();
     const MktParams kept = mkt_usable_params(mkt_params);
     EXPECT_EQ(kept.ud_osc_long, 99);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "charts/plot/page_top.h"
 #include "charts/print/title_words.h"
 #include "plot_fixture.h"
 
@@ -49,6 +50,25 @@ TEST(PanelTitles, LegendsWithTheDefaultParameters) {
     for (const auto& c : cases) {
         char out[64];
         pchart_ticker_legend_text(c.type, tic_params, "SPX", "", out, sizeof out);
+        EXPECT_STREQ(out, c.legend) << c.type;
+    }
+}
+
+TEST(PanelTitles, LegendsStateThePeriodsTheLinesWereComputedWith) {
+    ind_default_tic_params();
+    TicParams p = tic_params;
+    p.bollinger_days = 1;  // computed as stored: no width
+    p.rsi_period = 200;
+    p.channel_period = 30;
+    p.ma_period = 0;       // would divide by zero: computed with 1
+    p.stoch_period = 255;  // would reach before the first bar: computed with 180
+    const struct {
+        int type;
+        const char* legend;
+    } cases[] = {{25, "(2.0*sg,1*Dy)"}, {21, "(200*Day)"}, {9, "(30,21*Days)"}, {11, "(1*Day)"}, {26, "(180*Day)"}};
+    for (const auto& c : cases) {
+        char out[64];
+        pchart_ticker_legend_text(c.type, p, "SPX", "", out, sizeof out);
         EXPECT_STREQ(out, c.legend) << c.type;
     }
 }
@@ -128,4 +148,21 @@ TEST(PanelTitles, LaserJetPageLegendsLeaveOutVolumePanelsOfAnIndex) {
         EXPECT_EQ(volume_printed, std::string(security) == "C") << security;
         EXPECT_EQ(std::string(pchart_title_table[1]).find('('), std::string::npos) << "the legend is blanked again";
     }
+}
+
+TEST(PanelTitles, ALongOptionNameIsCutBeforeItsOptionMark) {
+    const std::string name = std::string(31, 'N') + " (O)";  // as the history loader leaves it
+    for (const char* printer : {"OTH", "P24"}) {
+        PlotMachine m(printer);
+        char price[] = "123 15/16";
+        pchart_set_closing_title("ABCDEFGH", name.c_str(), price);
+        // 62 characters: the symbol, two blanks, 27 of the name, two blanks and "Closing Price 123 15/16".
+        EXPECT_EQ(std::string(pchart_title_table[0]),
+                  "ABCDEFGH  " + std::string(23, 'N') + " (O)  Closing Price 123 15/16")
+            << printer;
+    }
+    PlotMachine m("OTH");
+    char price[] = "12";
+    pchart_set_closing_title("IBM", "SHORT (O)", price);
+    EXPECT_STREQ(pchart_title_table[0], "IBM  SHORT (O)  Closing Price 12");
 }

@@ -365,10 +365,13 @@ TEST(MarketChart, FailuresShowTheirWindowAndPrintNothing) {
         int data_last_offset;
         bool drop_nyse;
         const char* shown;
+        const char* told = nullptr;  // the market chart's own words in the shared message page
     } cases[] = {
         {"another index letter", 'X', 0, 0, false, nullptr},
-        {"market data after the market date", 'D', 3, 20, false, "Charts Not Printed"},
-        {"market data without days", 'D', -10, -10, false, "No Price Data"},
+        {"market data after the market date", 'D', 3, 20, false, "Charts Not Printed",
+         "Market chart: the market data begin after the market date"},
+        {"market data without days", 'D', -10, -10, false, "No Price Data",
+         "Market chart: the market data file holds no days"},
         {"no NYSE file", 'D', 0, 0, true, "FILE OPEN ERROR"},
     };
     for (const auto& c : cases) {
@@ -385,6 +388,8 @@ TEST(MarketChart, FailuresShowTheirWindowAndPrintNothing) {
         if (c.shown) {
             ASSERT_EQ(waits.screens.size(), 1u) << c.what;
             EXPECT_NE(waits.screens[0].find(c.shown), std::string::npos) << c.what << "\n" << waits.screens[0];
+            if (c.told)
+                EXPECT_NE(waits.screens[0].find(c.told), std::string::npos) << c.what << "\n" << waits.screens[0];
         } else {
             EXPECT_TRUE(waits.screens.empty()) << c.what;
         }
@@ -540,7 +545,8 @@ TEST(MarketChart, LegendsTakeTheConstantsOfMktPltAndStayInsideTheirTitles) {
     }
     EXPECT_STREQ(pchart_title_table[22], "Up/Down Volume");
     EXPECT_STREQ(pchart_title_table[28], "Relative Strength NYSE  (255,255,255 Days)");
-    EXPECT_STREQ(pchart_title_table[23], "Bollinger Bands (167772.1 sg,255 Dy)");
+    // 255 days would reach before the first bar: the bands and the legend take 181.
+    EXPECT_STREQ(pchart_title_table[23], "Bollinger Bands (167772.1 sg,181 Dy)");
     mkt_default_params();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "charts/market/mkt_params.h"
 #include "modules/access/chart/zuzeza_rows.h"
 #include "modules/access/chart/zuzeza_series.h"
 
@@ -109,6 +110,23 @@ TEST(ZuzezaIndex, TheIndexLinesSmoothTheVoteDifferenceFromDayFive) {
     acc_calc_index({.smooth1 = 10, .smooth2 = 3, .hilo_days = 39});
     EXPECT_FLOAT_EQ(z.index_line[5], 100.0f * 2 / 11);
     EXPECT_LT(z.index_line[6], 75.0f);
+}
+
+TEST(ZuzezaIndex, AStoredConstantOfZeroIsUsedAsItStands) {
+    fill(20, 1);  // U - D = 100 on every day from 5 on
+    ZuzezaSeries& z = zuzeza_series;
+    mkt_default_params();
+    mkt_params.smooth1 = 0;  // factor 2 / (0 + 1) = 2
+    mkt_params.smooth2 = 3;  // factor 0.5
+    const ZuzezaConstants c = acc_screen_constants();
+    EXPECT_EQ(c.smooth1, 0);
+    acc_calc_index(c);
+    // Day 5: 0 x (1 - 2) + 100 x 2 = 200, signal 0 x 0.5 + 200 x 0.5 = 100; day 6: 200 x -1 + 200 = 0, signal 50.
+    EXPECT_FLOAT_EQ(z.index_line[5], 200.0f);
+    EXPECT_FLOAT_EQ(z.signal_line[5], 100.0f);
+    EXPECT_FLOAT_EQ(z.index_line[6], 0.0f);
+    EXPECT_FLOAT_EQ(z.signal_line[6], 50.0f);
+    mkt_default_params();
 }
 
 TEST(ZuzezaIndex, ADayWithoutStocksHasOnlyTheTrendVoteAndDownMarkers) {

@@ -261,3 +261,21 @@ TEST(ValueRows, MacdiShowsThePercentMacd) {
     // Before the drawn days the cursor has nothing to show.
     EXPECT_FALSE(load_and_show(19).page1[0].shown);
 }
+
+TEST(ValueRows, TheBandsTakeTheStoredWidthAsThePrintedChartDoes) {
+    ind_default_tic_params();
+    wandering_window(40.0f);
+    const ValueRow* band = nullptr;
+    for (const ValueRow& row : ticker_page2_rows)
+        if (std::strcmp(row.label, "   B-Band") == 0) band = &row;
+    ASSERT_NE(band, nullptr);
+    tic_params.bollinger_width = 1.0f;
+    cscr_compute_row(*band);
+    const float one = screen_rows.bollinger_half_width[100];
+    ASSERT_GT(one, 0.0f);
+    // 7 is more than the constants screen accepts, but the printed chart draws it as stored.
+    tic_params.bollinger_width = 7.0f;
+    cscr_compute_row(*band);
+    EXPECT_NEAR(screen_rows.bollinger_half_width[100], 7.0f * one, 1e-4f * one);
+    ind_default_tic_params();
+}

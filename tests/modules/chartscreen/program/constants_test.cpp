@@ -42,3 +42,23 @@ TEST(ConstantRows, TheOneNumberPromptPadsAOneDigitDefault) {
     EXPECT_STREQ(cscr_days_prompt(7), "Number of days [ 7/");
     EXPECT_STREQ(cscr_days_prompt(21), "Number of days [21/");
 }
+
+TEST(ConstantRows, EachRowIsEditedByThePromptOfItsKind) {
+    const struct {
+        int page, row;
+        ConstantPrompt prompt;
+    } cases[] = {
+        {0, 1, cscr_prompt_smoothing},  {0, 2, cscr_prompt_days},         {0, 9, cscr_prompt_channel},
+        {0, 13, cscr_prompt_smoothing}, {1, 7, cscr_prompt_days},         {1, 8, cscr_prompt_volume_osc},
+        {1, 11, cscr_prompt_bollinger}, {1, 13, cscr_prompt_symbol_days}, {1, 14, cscr_prompt_symbol_days},
+        {1, 15, cscr_prompt_zigzag},
+    };
+    for (const auto& c : cases) {
+        const ConstantRow* row = cscr_constant_row(ticker_constant_rows, c.page, c.row);
+        ASSERT_NE(row, nullptr) << c.page << "," << c.row;
+        EXPECT_EQ(row->prompt, c.prompt) << c.page << "," << c.row;
+    }
+    // The one-number prompt is as wide as its maximum's digits: 55 days two, 200 days three.
+    EXPECT_EQ(cscr_constant_row(ticker_constant_rows, 0, 2)->fields[0].width, 2);
+    EXPECT_EQ(cscr_constant_row(ticker_constant_rows, 0, 11)->fields[0].width, 3);
+}

@@ -80,8 +80,8 @@ TEST(MarketConstantRows, LimitsAndOrderOfTheTwoValuePrompts) {
     for (const auto& c : cases)
         EXPECT_EQ(cscr_constants_valid(row(c.page, c.row), c.values), c.accepted)
             << c.page << "," << c.row << " " << c.values[0];
-    EXPECT_EQ(row(0, 11).special, ConstantRow::day_pair);
-    EXPECT_EQ(row(1, 8).special, ConstantRow::day_pair);
+    EXPECT_EQ(row(0, 11).prompt, mscr_prompt_day_pair);
+    EXPECT_EQ(row(1, 8).prompt, mscr_prompt_day_pair);
 }
 
 TEST(MarketConstantRows, SharedConstantsAndRowsWithout) {
