@@ -1,5 +1,9 @@
 // The file-error window: a titled box with the message of one of ten failure codes, closed by a key (or after a
 // minute when nobody is at the keyboard).
+#include <exception>
+#include <string>
+#include <vector>
+
 #include "common/dates/date_text.h"
 #include "common/device/device.h"
 #include "common/files/files.h"
@@ -37,9 +41,48 @@ constexpr ErrorMessage error_messages[] = {
 constexpr int top = 8, bottom = 14, left = 3, right = 77;
 constexpr int fg = 7, bg = 0;
 
+struct HeldWindow {
+    int code;
+    std::string title;
+};
+struct Held {
+    int depth = 0;
+    std::vector<HeldWindow> windows;
+};
+Held held;
+
+// The windows held so far, in the order they came; only the outermost holder shows them.
+void show_held() {
+    if (held.depth != 1) return;
+    std::vector<HeldWindow> windows;
+    windows.swap(held.windows);
+    --held.depth;
+    struct Again {
+        ~Again() { ++held.depth; }
+    } again;  // a window may end the run; the holder that ends with it still counts itself out
+    for (const HeldWindow& w : windows) file_error_box(w.code, w.title.c_str());
+}
+
 }  // namespace
 
+FileErrorsHeld::FileErrorsHeld() {
+    ++held.depth;
+}
+
+FileErrorsHeld::~FileErrorsHeld() noexcept(false) {
+    if (std::uncaught_exceptions() == 0) show();
+    if (--held.depth == 0) held.windows.clear();
+}
+
+void FileErrorsHeld::show() {
+    show_held();
+}
+
 int file_error_box(int code, const char* title) {
+    if (held.depth > 0) {
+        held.windows.push_back({code, title ? title : ""});
+        return 0;
+    }
     SavedScreen saved(top, left, bottom, right);
     scr_open_window(left, top, right, bottom, frame_blank, fg, bg, fg, title);
     scr_scroll_window(0, fg, bg, top + 1, left + 1, bottom - 1, right - 1, 0);

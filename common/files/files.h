@@ -38,6 +38,17 @@ int log_append_line(const char* text);
 // 0, or the DOS error code: 2 not found, 3 path not found, 5 access denied.
 int file_delete(const char* path);
 
+// Holds back the file-error windows of a job while it lives, and shows them when asked or when it ends: a job that
+// must put its files right after a failure does that first, so that a run that ends at the window (no key comes,
+// the window is closed) leaves no half-done change behind.
+struct FileErrorsHeld {
+    FileErrorsHeld();
+    ~FileErrorsHeld() noexcept(false);
+    FileErrorsHeld(const FileErrorsHeld&) = delete;
+    FileErrorsHeld& operator=(const FileErrorsHeld&) = delete;
+    void show();
+};
+
 // Closes a handle when it leaves scope (unless released); a failed close is reported by file_close.
 struct FileHandle {
     int handle = -1;

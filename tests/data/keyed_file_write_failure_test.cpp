@@ -138,7 +138,29 @@ class FailingKeyedWrites : public ::testing::Test {
             if (HasFailure()) break;
         }
         EXPECT_GT(old_files, 0) << "some failure came before the files were changed";
+        if (!HasFailure()) ends_at_each_window(from, s, ok);
         return ok;
+    }
+
+    // The run ends at the window of each failing call (no key comes): the files must already be the old or the
+    // new ones while the window is up.
+    void ends_at_each_window(const Files& from, const Step& s, const Outcome& ok) {
+        for (long n = 1; n <= ok.calls; ++n) {
+            SCOPED_TRACE("the run ending at the window of failing call " + std::to_string(n));
+            put(from);
+            open();
+            machine.forget_keys();
+            fail_file_call(static_cast<int>(n), dos_error::no_space);
+            EXPECT_THROW(run(s), InputExhausted) << "the failure is shown";
+            fail_file_call(0, 0);
+            const Files now = files();
+            EXPECT_TRUE(now == from || now == ok.after) << "the files are the old or the new, never a mixture";
+            // The run ended there: its handles go, as at the end of a program.
+            for (const int h : {isam_slots[0].index_handle, isam_slots[0].data_handle})
+                if (h >= 5) dos_close(h);
+            isam_slots[0] = IsamFile{};
+            if (HasFailure()) break;
+        }
     }
 
     // A list of keys stored one by one, closed again.
