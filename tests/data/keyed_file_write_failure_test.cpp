@@ -283,3 +283,35 @@ TEST_F(FailingKeyedWrites, AFullDiskLeavesNoPieceOfANewRecord) {
     EXPECT_TRUE(files() == from);
     EXPECT_EQ(walk(), keys);
 }
+
+// A store that was written, whose files then failed to close or open again: the next commands work on the files
+// as they stand, with no close and open in between.
+TEST_F(FailingKeyedWrites, TheCommandAfterAFailedFlushFindsTheStoredKey) {
+    const std::vector<std::string> keys = numbered_keys(3);
+    const Files from = list_of(keys);
+    const Outcome ok = clean(from, {'S', "KEY10003", 0, "new"});
+    std::vector<std::string> after = keys;
+    after.push_back("KEY10003");
+    int flushes_failed = 0;
+    for (long n = 1; n <= ok.calls; ++n) {
+        SCOPED_TRACE("failing call " + std::to_string(n));
+        put(from);
+        open();
+        keys_for_windows();
+        fail_file_call(static_cast<int>(n), dos_error::no_space);
+        const int result = run({'S', "KEY10003", 0, "new"});
+        fail_file_call(0, 0);
+        if (result == 0) {
+            close();
+            continue;
+        }
+        ++flushes_failed;
+        keys_for_windows();
+        EXPECT_EQ(walk(), after);
+        EXPECT_EQ(run({'G', "KEY10003"}), result);
+        EXPECT_GT(run({'S', "KEY10004", 0, "next"}), 0);
+        close();
+        EXPECT_EQ(files().index.size(), ok.after.index.size());
+    }
+    EXPECT_GT(flushes_failed, 0) << "some failure came after the store was written";
+}
