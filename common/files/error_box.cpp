@@ -52,7 +52,7 @@ struct Held {
 Held held;
 
 // The windows held so far, in the order they came; only the outermost holder shows them.
-void show_held() {
+void show_held(const char* title) {
     if (held.depth != 1) return;
     std::vector<HeldWindow> windows;
     windows.swap(held.windows);
@@ -60,7 +60,7 @@ void show_held() {
     struct Again {
         ~Again() { ++held.depth; }
     } again;  // a window may end the run; the holder that ends with it still counts itself out
-    for (const HeldWindow& w : windows) file_error_box(w.code, w.title.c_str());
+    for (const HeldWindow& w : windows) file_error_box(w.code, title ? title : w.title.c_str());
 }
 
 }  // namespace
@@ -70,12 +70,12 @@ FileErrorsHeld::FileErrorsHeld() {
 }
 
 FileErrorsHeld::~FileErrorsHeld() noexcept(false) {
-    if (std::uncaught_exceptions() == 0) show();
+    if (std::uncaught_exceptions() == 0) show_held(nullptr);
     if (--held.depth == 0) held.windows.clear();
 }
 
-void FileErrorsHeld::show() {
-    show_held();
+void FileErrorsHeld::show(const char* title) {
+    show_held(title);
 }
 
 int file_error_box(int code, const char* title) {

@@ -46,7 +46,8 @@ struct FileErrorsHeld {
     ~FileErrorsHeld() noexcept(false);
     FileErrorsHeld(const FileErrorsHeld&) = delete;
     FileErrorsHeld& operator=(const FileErrorsHeld&) = delete;
-    void show();
+    // Shows the windows held so far; with a title, under that title (the user's file in place of a copy of it).
+    void show(const char* title = nullptr);
 };
 
 // Closes a handle when it leaves scope (unless released); a failed close is reported by file_close.

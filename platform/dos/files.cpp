@@ -33,7 +33,8 @@ Faults g_faults;
 
 // A file that replaces an older one is written under a neighbouring name and renamed over it on close, unless a
 // write to it failed: then the older one stays whole. A file that the open created is removed on close after a
-// failed write, so that no file is left that is neither there nor whole.
+// failed write, so that no file is left that is neither there nor whole. Such a close succeeds: the write that
+// failed has been reported, and one failure is one report.
 struct PendingRename {
     std::string temporary, final_path;
     bool write_failed = false;
@@ -196,9 +197,10 @@ int dos_close(int handle) {
     if (pending != g_pending_renames.end()) {
         const PendingRename p = pending->second;
         g_pending_renames.erase(pending);
+        // The failed write has told the caller already; the close itself went well.
         if (p.write_failed) {
             unlink(p.temporary.c_str());
-            return fail(dos_error::no_space);
+            return 0;
         }
         if (p.created) return 0;
         if (rename(p.temporary.c_str(), p.final_path.c_str()) != 0) {

@@ -238,6 +238,57 @@ TEST_P(FailingWrites, EachWriteFailingInTurnLeavesTheOldOrTheNewAndIsShown) {
     EXPECT_EQ(past.files, success.files) << c.operation;
 }
 
+// The rows 8 of the screens that show the file-error window: one a window, as each waits for its key.
+std::vector<std::string> error_windows(const std::vector<std::string>& shown) {
+    std::vector<std::string> titles;
+    for (const std::string& screen : shown) {
+        std::istringstream rows(screen);
+        std::vector<std::string> row(25);
+        for (auto& r : row) std::getline(rows, r);
+        if (row[12].find("Press any key to exit help message.") != std::string::npos) titles.push_back(row[8]);
+    }
+    return titles;
+}
+
+void without_tic_plt(const CaseFolder& f) {
+    for (const auto& e : fs::recursive_directory_iterator(f.path()))
+        if (e.path().filename() == "TIC.PLT") fs::remove(e.path());
+}
+
+// A price file rewritten for a split, and the indicator constants written into a new TIC.PLT: whichever write
+// fails, one window says so, and where it names a file, it is the user's file rather than a copy of it.
+TEST(FailingWrites, OneFailedWriteShowsOneWindowNamingTheUsersFile) {
+    struct OneWindowCase {
+        WriteCase operation;
+        const char* file;  // the file whose name a window may show
+    };
+    WriteCase constants = cases[2];
+    constants.prepare = without_tic_plt;
+    const OneWindowCase one_window_cases[] = {{cases[0], "BRNK.DTA"}, {constants, "TIC.PLT"}};
+    for (const OneWindowCase& c : one_window_cases) {
+        if (!built(c.operation.program)) GTEST_SKIP() << c.operation.program << " is not built";
+        const int writes = writes_of(c.operation);
+        ASSERT_GT(writes, 0) << c.operation.operation;
+        int named = 0;
+        for (const int n : writes_to_fail(writes)) {
+            const Outcome failed = run_case(c.operation, n, true);
+            const std::vector<std::string> windows = error_windows(failed.shown);
+            const std::string label = std::string(c.operation.operation) + ", write " + std::to_string(n) + " of " +
+                                      std::to_string(writes) + " failing";
+            EXPECT_LE(windows.size(), 1u) << label << ":\n"
+                                          << (windows.size() > 1 ? windows[0] + "\n" + windows[1] : "");
+            const std::string stem = std::string(c.file).substr(0, std::string(c.file).find('.'));
+            for (const std::string& title : windows) {
+                if (title.find(stem) == std::string::npos) continue;
+                EXPECT_NE(title.find(c.file), std::string::npos) << label << ": " << title;
+                ++named;
+            }
+            if (HasFailure()) break;
+        }
+        EXPECT_GT(named, 0) << c.operation.operation << ": no window named " << c.file;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Operations, FailingWrites, ::testing::ValuesIn(cases),
                          [](const ::testing::TestParamInfo<WriteCase>& info) {
                              std::string name = std::to_string(info.index) + "_";

@@ -65,7 +65,7 @@ TEST(DosFiles, AFailedWriteKeepsTheOldFileOfARewriteAndAnExistingFileOfAnUpdate)
     dos_fill_disk_after(1);
     dos_fputs("w list", out);
     dos_clear_faults();
-    EXPECT_EQ(dos_fclose(out), EOF);
+    EXPECT_EQ(dos_fclose(out), 0) << "the failed write was the report";
     EXPECT_EQ(folder.read("LIST.LST"), "old");
     const int h = dos_open_file("DATA.DAT", dos_open::read_write | dos_open::create);
     dos_fail_call(1, dos_error::no_space);
@@ -85,8 +85,9 @@ TEST(DosFiles, FaultsFailTheNthCallAndFillTheDisk) {
     EXPECT_EQ(dos_write(h, "abcdef", 6), 3);
     EXPECT_EQ(dos_errno, dos_error::no_space);
     dos_clear_faults();
-    // The file was made by this open and a write to it failed: it is not left behind half written.
-    EXPECT_EQ(dos_close(h), -1);
+    // The file was made by this open and a write to it failed: it is not left behind half written, and the close,
+    // which went well, is no second report of the one failure.
+    EXPECT_EQ(dos_close(h), 0);
     EXPECT_FALSE(folder.exists("A.DAT"));
     EXPECT_EQ(dos_delete("A.DAT"), dos_error::not_found);
     EXPECT_EQ(dos_delete("NODIR\\A.DAT"), dos_error::path_not_found);
