@@ -1,6 +1,7 @@
 // The file-error window: a titled box with the message of one of ten failure codes, closed by a key (or after a
 // minute when nobody is at the keyboard).
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,8 @@ constexpr ErrorMessage error_messages[] = {
 constexpr int top = 8, bottom = 14, left = 3, right = 77;
 constexpr int fg = 7, bg = 0;
 
-struct HeldWindow {
-    int code;
-    std::string title;
-};
+// A held window, shown under the given title when there is one.
+using HeldWindow = std::function<void(const char* title)>;
 struct Held {
     int depth = 0;
     std::vector<HeldWindow> windows;
@@ -60,7 +59,7 @@ void show_held(const char* title) {
     struct Again {
         ~Again() { ++held.depth; }
     } again;  // a window may end the run; the holder that ends with it still counts itself out
-    for (const HeldWindow& w : windows) file_error_box(w.code, title ? title : w.title.c_str());
+    for (const HeldWindow& w : windows) w(title);
 }
 
 }  // namespace
@@ -78,9 +77,17 @@ void FileErrorsHeld::show(const char* title) {
     show_held(title);
 }
 
+bool file_error_later(std::function<void()> window) {
+    if (held.depth == 0) return false;
+    held.windows.push_back([window = std::move(window)](const char*) { window(); });
+    return true;
+}
+
 int file_error_box(int code, const char* title) {
     if (held.depth > 0) {
-        held.windows.push_back({code, title ? title : ""});
+        held.windows.push_back([code, own = std::string(title ? title : "")](const char* other) {
+            file_error_box(code, other ? other : own.c_str());
+        });
         return 0;
     }
     SavedScreen saved(top, left, bottom, right);

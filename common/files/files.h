@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/dos/files.h"
 
@@ -49,6 +50,10 @@ struct FileErrorsHeld {
     // Shows the windows held so far; with a title, under that title (the user's file in place of a copy of it).
     void show(const char* title = nullptr);
 };
+
+// While windows are held, a window of another kind that a file failure brings up (the table engine's) is kept
+// with them and true returned; false when nothing holds windows, and it is shown at once by its caller.
+bool file_error_later(std::function<void()> window);
 
 // Closes a handle when it leaves scope (unless released); a failed close is reported by file_close.
 struct FileHandle {

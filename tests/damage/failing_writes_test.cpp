@@ -1,6 +1,6 @@
 // Each write of an operation failing in turn, as on a full disk: the run must end, the failure must be shown, and
 // every file of the folder must afterwards be as it was or as the same run without the failure leaves it, never a
-// mixture of the two.
+// mixture of the two; also when the run ends at the window of the failure.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -144,14 +144,17 @@ struct Outcome {
 };
 
 // Reading the screens back costs more than the run, so they are kept only when asked for.
+// With `ends_at_window` the run ends at the first wait for a key after the failed write, as when nobody answers the
+// window that it brings up.
 Outcome run_case(const WriteCase& c, std::optional<int> failing_write, bool keep_screens = false,
-                 Snapshot* before = nullptr) {
+                 Snapshot* before = nullptr, bool ends_at_window = false) {
     CaseFolder folder;
     without_menu(folder);
     if (c.prepare) c.prepare(folder);
     if (before) *before = snapshot(folder.path());
     std::map<std::string, std::string> environment;
     if (failing_write) environment["KRN_FAIL_WRITE"] = std::to_string(*failing_write);
+    if (ends_at_window) environment["KRN_FAIL_WRITE_ENDS"] = "1";
     Outcome o;
     const std::string script = keep_screens ? with_screens(c.script) : c.script + std::string("key Esc 3\n");
     o.run = folder.run(c.program, c.args, script, environment);
@@ -231,6 +234,14 @@ TEST_P(FailingWrites, EachWriteFailingInTurnLeavesTheOldOrTheNewAndIsShown) {
             EXPECT_TRUE(failed.shown != success.shown || failed.run.status != success.run.status)
                 << label << ": the failure was not shown";
         }
+    }
+    // Nobody answers the window: the files must be whole while it is up.
+    for (const int n : writes_to_fail(writes)) {
+        const Outcome ended = run_case(c, n, false, nullptr, true);
+        const std::string label = std::string(c.operation) + ", the run ending at the window of write " +
+                                  std::to_string(n) + " of " + std::to_string(writes);
+        EXPECT_EQ(bad_ending(ended.run), "") << label;
+        EXPECT_EQ(mixtures(c, before, success.files, ended.files), "") << label;
     }
     // One past the last write the run is the one without failure.
     const Outcome past = run_case(c, writes + 1);
