@@ -17,7 +17,8 @@ namespace {
 
 using namespace damage;
 
-// The files of a folder by name, less what the key scripts and the printer leave there.
+// The files of a folder by name, less what the key scripts and the printer leave there. A copy that a rewrite left
+// behind counts.
 using Snapshot = std::map<std::string, std::string>;
 
 Snapshot snapshot(const std::string& folder) {
@@ -25,7 +26,9 @@ Snapshot snapshot(const std::string& folder) {
     for (const auto& e : fs::recursive_directory_iterator(folder)) {
         if (!e.is_regular_file() || e.is_symlink()) continue;
         const std::string name = fs::relative(e.path(), folder).string();
-        if (name.starts_with(".") || name.starts_with("printouts") || name.ends_with(".EXE")) continue;
+        const bool harness =
+            name.starts_with(".screen") || name == ".keys.txt" || name == ".stdout.txt" || name == ".stderr.txt";
+        if (harness || name.starts_with("printouts") || name.ends_with(".EXE")) continue;
         files[name] = file_text(e.path());
     }
     return files;
