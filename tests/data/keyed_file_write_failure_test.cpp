@@ -89,6 +89,16 @@ class FailingKeyedWrites : public ::testing::Test {
         if (machine.keys_left() < 8) machine.key("Esc", 8);
     }
 
+    // The command on fresh copies of the files with file call n failing, as on a full disk.
+    int run_failing(const Files& from, const Step& s, long n) {
+        put(from);
+        open();
+        fail_file_call(static_cast<int>(n), dos_error::no_space);
+        const int result = run(s);
+        fail_file_call(0, 0);
+        return result;
+    }
+
     Outcome clean(const Files& from, const Step& s) {
         put(from);
         open();
@@ -110,13 +120,9 @@ class FailingKeyedWrites : public ::testing::Test {
         int old_files = 0;
         for (long n = 1; n <= ok.calls; ++n) {
             SCOPED_TRACE("failing call " + std::to_string(n));
-            put(from);
-            open();
             keys_for_windows();
             const size_t waiting = machine.keys_left();
-            fail_file_call(static_cast<int>(n), dos_error::no_space);
-            const int result = run(s);
-            fail_file_call(0, 0);
+            const int result = run_failing(from, s, n);
             EXPECT_LT(machine.keys_left(), waiting) << "the failure is shown";
             const Files now = files();
             if (now == from) {
@@ -147,11 +153,8 @@ class FailingKeyedWrites : public ::testing::Test {
     void ends_at_each_window(const Files& from, const Step& s, const Outcome& ok) {
         for (long n = 1; n <= ok.calls; ++n) {
             SCOPED_TRACE("the run ending at the window of failing call " + std::to_string(n));
-            put(from);
-            open();
             machine.forget_keys();
-            fail_file_call(static_cast<int>(n), dos_error::no_space);
-            EXPECT_THROW(run(s), InputExhausted) << "the failure is shown";
+            EXPECT_THROW(run_failing(from, s, n), InputExhausted) << "the failure is shown";
             fail_file_call(0, 0);
             const Files now = files();
             EXPECT_TRUE(now == from || now == ok.after) << "the files are the old or the new, never a mixture";
@@ -295,12 +298,8 @@ TEST_F(FailingKeyedWrites, TheCommandAfterAFailedFlushFindsTheStoredKey) {
     int flushes_failed = 0;
     for (long n = 1; n <= ok.calls; ++n) {
         SCOPED_TRACE("failing call " + std::to_string(n));
-        put(from);
-        open();
         keys_for_windows();
-        fail_file_call(static_cast<int>(n), dos_error::no_space);
-        const int result = run({'S', "KEY10003", 0, "new"});
-        fail_file_call(0, 0);
+        const int result = run_failing(from, {'S', "KEY10003", 0, "new"}, n);
         if (result == 0) {
             close();
             continue;
