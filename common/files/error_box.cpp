@@ -56,9 +56,10 @@ void show_held(const char* title) {
     std::vector<HeldWindow> windows;
     windows.swap(held.windows);
     --held.depth;
+    // A window may end the run (in a test, by throwing): the holder still counts itself out as it goes.
     struct Again {
         ~Again() { ++held.depth; }
-    } again;  // a window may end the run; the holder that ends with it still counts itself out
+    } again;
     for (const HeldWindow& w : windows) w(title);
 }
 

@@ -239,13 +239,16 @@ TEST_P(FailingWrites, EachWriteFailingInTurnLeavesTheOldOrTheNewAndIsShown) {
         }
     }
     // Nobody answers the window: the files must be whole while it is up.
+    int ended_at_window = 0;
     for (const int n : writes_to_fail(writes)) {
         const Outcome ended = run_case(c, n, false, nullptr, true);
         const std::string label = std::string(c.operation) + ", the run ending at the window of write " +
                                   std::to_string(n) + " of " + std::to_string(writes);
         EXPECT_EQ(bad_ending(ended.run), "") << label;
         EXPECT_EQ(mixtures(c, before, success.files, ended.files), "") << label;
+        if (ended.run.errors.find("krn: the run ends at this wait") != std::string::npos) ++ended_at_window;
     }
+    EXPECT_GT(ended_at_window, 0) << c.operation << ": no run ended at a window";
     // One past the last write the run is the one without failure.
     const Outcome past = run_case(c, writes + 1);
     EXPECT_FALSE(write_failed(past)) << c.operation;
