@@ -1,5 +1,10 @@
 // The file-error window: a titled box with the message of one of ten failure codes, closed by a key (or after a
 // minute when nobody is at the keyboard).
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "common/dates/date_text.h"
 #include "common/device/device.h"
 #include "common/files/files.h"
@@ -37,9 +42,55 @@ constexpr ErrorMessage error_messages[] = {
 constexpr int top = 8, bottom = 14, left = 3, right = 77;
 constexpr int fg = 7, bg = 0;
 
+// A held window, shown under the given title when there is one.
+using HeldWindow = std::function<void(const char* title)>;
+struct Held {
+    int depth = 0;
+    std::vector<HeldWindow> windows;
+};
+Held held;
+
+// The windows held so far, in the order they came; only the outermost holder shows them.
+void show_held(const char* title) {
+    if (held.depth != 1) return;
+    std::vector<HeldWindow> windows;
+    windows.swap(held.windows);
+    --held.depth;
+    // A window may end the run (in a test, by throwing): the holder still counts itself out as it goes.
+    struct Again {
+        ~Again() { ++held.depth; }
+    } again;
+    for (const HeldWindow& w : windows) w(title);
+}
+
 }  // namespace
 
+FileErrorsHeld::FileErrorsHeld() {
+    ++held.depth;
+}
+
+FileErrorsHeld::~FileErrorsHeld() noexcept(false) {
+    if (std::uncaught_exceptions() == 0) show_held(nullptr);
+    if (--held.depth == 0) held.windows.clear();
+}
+
+void FileErrorsHeld::show(const char* title) {
+    show_held(title);
+}
+
+bool file_error_later(std::function<void()> window) {
+    if (held.depth == 0) return false;
+    held.windows.push_back([window = std::move(window)](const char*) { window(); });
+    return true;
+}
+
 int file_error_box(int code, const char* title) {
+    if (held.depth > 0) {
+        held.windows.push_back([code, own = std::string(title ? title : "")](const char* other) {
+            file_error_box(code, other ? other : own.c_str());
+        });
+        return 0;
+    }
     SavedScreen saved(top, left, bottom, right);
     scr_open_window(left, top, right, bottom, frame_blank, fg, bg, fg, title);
     scr_scroll_window(0, fg, bg, top + 1, left + 1, bottom - 1, right - 1, 0);

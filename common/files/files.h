@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/dos/files.h"
 
@@ -37,6 +38,22 @@ int file_error_box(int code, const char* title);
 int log_append_line(const char* text);
 // 0, or the DOS error code: 2 not found, 3 path not found, 5 access denied.
 int file_delete(const char* path);
+
+// Holds back the file-error windows of a job while it lives, and shows them when asked or when it ends: a job that
+// must put its files right after a failure does that first, so that a run that ends at the window (no key comes,
+// the window is closed) leaves no half-done change behind.
+struct FileErrorsHeld {
+    FileErrorsHeld();
+    ~FileErrorsHeld() noexcept(false);
+    FileErrorsHeld(const FileErrorsHeld&) = delete;
+    FileErrorsHeld& operator=(const FileErrorsHeld&) = delete;
+    // Shows the windows held so far; with a title, under that title (the user's file in place of a copy of it).
+    void show(const char* title = nullptr);
+};
+
+// While windows are held, a window of another kind that a file failure brings up (the table engine's) is kept
+// with them and true returned; false when nothing holds windows, and it is shown at once by its caller.
+bool file_error_later(std::function<void()> window);
 
 // Closes a handle when it leaves scope (unless released); a failed close is reported by file_close.
 struct FileHandle {

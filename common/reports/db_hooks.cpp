@@ -1,9 +1,11 @@
 // The table engine's error box and memory: its failures reach the user in one box, and its memory is counted
 // with the program's own.
 #include <string>
+#include <vector>
 
 #include "common/dates/date_text.h"
 #include "common/device/device.h"
+#include "common/files/files.h"
 #include "common/help/help.h"
 #include "common/memory/memory.h"
 #include "common/reports/reports.h"
@@ -90,6 +92,15 @@ const char* db_error_message(int code) {
 
 int db_error_box(int code, std::initializer_list<const char*> texts) {
     db_error_code = code;
+    // A job that puts its files right first holds the window until it has.
+    std::vector<std::string> kept;
+    for (const char* text : texts) kept.emplace_back(text ? text : "");
+    if (file_error_later([code, kept] {
+            const char* lines[2] = {kept.size() > 0 ? kept[0].c_str() : nullptr,
+                                    kept.size() > 1 ? kept[1].c_str() : nullptr};
+            db_error_box(code, {lines[0], lines[1]});
+        }))
+        return -1;
     {
         SavedScreen saved(top, left, bottom, right);
         scr_open_window(left, top, right, bottom, frame_blank, fg, bg, fg, "REPORT DATA BASE ERROR");

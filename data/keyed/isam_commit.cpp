@@ -1,8 +1,8 @@
 // Writing the changes of one keyed-file command whole or not at all. Before the first write, the bytes of every
 // block about to be overwritten and the lengths of both files are kept; when a write fails, the blocks already
 // written (the failing one too, which may be half done) get their old bytes back, last first, and each file is
-// cut back to its old length. Putting old bytes back over blocks inside a file takes no new disk space, so the
-// undo also works when the failure was a full disk.
+// cut back to its old length, and only then is the failure shown. Putting old bytes back over blocks inside a file
+// takes no new disk space, so the undo also works when the failure was a full disk.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -75,10 +75,13 @@ int isam_commit(IsamPages& io) {
         if (!read_pre_image(plan[i], plan[i].handle == io.index ? index_length : data_length, before[i]))
             return file_error::read;  // shown by the block routine; nothing written yet
 
+    // The window of a failed write comes only once the files are put back: a run that ends there leaves them whole.
+    FileErrorsHeld windows;
     for (size_t i = 0; i < plan.size(); ++i) {
         if (int e = blk_write_at(plan[i].handle, plan[i].number, plan[i].size, plan[i].bytes)) {
             undo(plan, before, i, index_length, data_length, io);
             io.undone = true;
+            windows.show();
             return e;
         }
     }

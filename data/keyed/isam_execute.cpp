@@ -48,6 +48,14 @@ int open_slot(IsamFile& f, const char* name) {
     return 0;
 }
 
+// A flush that could not close or open a file again has left the slot without it: the next command opens it anew
+// (the roots with it), and a failure to do so is shown by the open, so the slot never goes quiet.
+int reopen_missing(IsamFile& f) {
+    const bool index = f.index_handle < 5, data = f.data_handle < 5;
+    if (!index && !data) return 0;
+    return isam_open_files(f, index && data ? isam_mode::both : index ? isam_mode::index : isam_mode::data);
+}
+
 struct Command {
     IsamFile& f;
     IsamPages io;
@@ -209,8 +217,7 @@ int isam_execute(int slot, int key_tree, char command, char* key_text, int count
     if (takes_key(command) && (!key_text || !*key_text || std::strlen(key_text) > size_t(isam_limit::key_length)))
         return 0;
     if (command != 'U' && (key_tree < 0 || key_tree >= isam_limit::trees)) return 0;
-    // After a failed flush the slot has no files left to work on.
-    if (f.index_handle < 5 || f.data_handle < 5) return 0;
+    if (reopen_missing(f) != 0) return 0;
     if (record_length < 1 || record_length > isam_limit::page_size) return 0;
     Command c{f, {}, {f.roots, command == 'U' ? 0 : key_tree}, {count, buffers, offsets, field_map, record_length}};
     if (count > 0 && (!buffers || !offsets || !field_map)) c.spec.count = 0;

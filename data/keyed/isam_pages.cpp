@@ -26,6 +26,18 @@ void isam_report_broken(IsamPages& io) {
 
 namespace {
 
+// Page and record numbers are positive 16-bit words: a file that has handed out the last one takes no more keys
+// or records, and the command that needed one writes nothing.
+int report_full(IsamPages& io) {
+    if (!io.failed) file_error_box(file_error::write, "FILE ACCESS ERROR - KEYED FILE FULL");
+    io.failed = true;
+    return 0;
+}
+
+}  // namespace
+
+namespace {
+
 // A page read that failed has been reported by the block routine; a short one means a broken index.
 bool read_whole(IsamPages& io, int page, IsamNode& node) {
     const int got = blk_read(io.index, page, node.b);
@@ -112,7 +124,8 @@ int isam_alloc_page(IsamPages& io) {
         page = head;
     } else {
         page = isam_header_word(io, isam_header::next_page);
-        if (page < 2 || page >= isam_limit::max_number) return 0;
+        if (page < 2) return isam_report_broken(io), 0;
+        if (page >= isam_limit::max_number) return report_full(io);
         isam_set_header_word(io, isam_header::next_page, page + 1);
     }
     io.pages[page] = IsamNode{};
@@ -167,7 +180,8 @@ int isam_alloc_record(IsamPages& io) {
         isam_set_header_word(io, isam_header::free_record, next);
         return head;
     }
-    if (next_new < 1 || next_new >= isam_limit::max_number) return 0;
+    if (next_new < 1) return isam_report_broken(io), 0;
+    if (next_new >= isam_limit::max_number) return report_full(io);
     isam_set_header_word(io, isam_header::next_record, next_new + 1);
     return next_new;
 }

@@ -347,6 +347,9 @@ int pft_build_report_indexes() {
 }
 
 int pft_generate_reports(int function_code) {
+    // A failure is shown once the summary table, by which the reports know a finished database, is gone again: a
+    // run that ends at the window leaves no half-made database that passes for a finished one.
+    FileErrorsHeld windows;
     int account_table = -1, transaction_table = -1, summary_table = -1;
     int result = pft_create_report_tables(&account_table, &transaction_table, &summary_table);
     if (result == 0) result = pft_fill_report_tables(account_table, transaction_table, summary_table);
@@ -356,12 +359,13 @@ int pft_generate_reports(int function_code) {
     }
     dbf_close_all();
     if (result == 0) result = pft_build_report_indexes();
+    if (result != 0) file_delete(pft_report_file_name(report_file::summary).c_str());
+    windows.show();
     if (result == 3) {
         const int logged =
             log_append_entry(log_reports, 0, "", settings.market_date, "No data for Didedi Dovavor Reports");
         if (logged) result = logged;
         if (function_code <= 864) help_show_page(page_no_positions);
     }
-    if (result != 0) file_delete(pft_report_file_name(report_file::summary).c_str());
     return result;
 }

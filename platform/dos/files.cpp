@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "platform/dos/path.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/program.h"
 
 int dos_errno = 0;
 
@@ -33,13 +35,28 @@ Faults g_faults;
 
 // A file that replaces an older one is written under a neighbouring name and renamed over it on close, unless a
 // write to it failed: then the older one stays whole. A file that the open created is removed on close after a
-// failed write, so that no file is left that is neither there nor whole.
+// failed write, so that no file is left that is neither there nor whole. Such a close succeeds: the write that
+// failed has been reported, and one failure is one report.
 struct PendingRename {
     std::string temporary, final_path;
     bool write_failed = false;
     bool created = false;  // temporary is the file itself, and there was none before
 };
 std::map<int, PendingRename> g_pending_renames;  // by handle
+
+// A program that ends with such a file still open never finished it: the older file stays, and a file that its
+// open created and a failed write spoilt goes, as on close.
+void drop_unfinished_rewrites() {
+    for (const auto& [handle, p] : g_pending_renames)
+        if (!p.created || p.write_failed) unlink(p.temporary.c_str());
+    g_pending_renames.clear();
+}
+
+void keep_pending(int handle, const PendingRename& p) {
+    static const bool dropped_at_exit = (pc_at_exit(drop_unfinished_rewrites), true);
+    (void)dropped_at_exit;
+    g_pending_renames[handle] = p;
+}
 
 // True when this call is the one a test asked to fail (dos_errno is then set).
 bool injected_failure() {
@@ -124,7 +141,7 @@ int open_host(const std::string& host, int flags, bool rewrite) {
         const int fd = as_handle(open(temp.c_str(), host_flags | O_CREAT | O_TRUNC, mode));
         if (fd >= 0 && owner_only) fchmod(fd, 0600);  // the umask may not narrow an older file's leftover
         if (fd < 0) return fail(host_error_to_dos(errno));
-        g_pending_renames[fd] = {.temporary = temp, .final_path = host};
+        keep_pending(fd, {.temporary = temp, .final_path = host});
         return fd;
     }
     if (flags & dos_open::truncate) host_flags |= O_TRUNC;
@@ -133,7 +150,7 @@ int open_host(const std::string& host, int flags, bool rewrite) {
     const int fd = as_handle(open(host.c_str(), host_flags, mode));
     if (fd < 0) return fail(host_error_to_dos(errno));
     if (owner_only && (flags & 3) != dos_open::read_only) fchmod(fd, 0600);
-    if (creating) g_pending_renames[fd] = {.temporary = host, .final_path = host, .created = true};
+    if (creating) keep_pending(fd, {.temporary = host, .final_path = host, .created = true});
     return fd;
 }
 
@@ -153,7 +170,8 @@ int allowed_bytes(int handle, int count) {
 }
 
 // KRN_FAIL_WRITE=N makes the Nth write of the run fail as on a full disk, once, and says so on stderr, so that a
-// script can try every write of an operation in turn.
+// script can try every write of an operation in turn. With KRN_FAIL_WRITE_ENDS=1 as well, the run ends at the next
+// wait for a key after it, as when nobody answers the window that the failure brings up.
 bool failing_write() {
     if (g_faults.fail_write < 0) {
         const char* n = std::getenv("KRN_FAIL_WRITE");
@@ -166,6 +184,8 @@ bool failing_write() {
     if (length > 0 && write(2, note, static_cast<size_t>(length)) < 0) {
         // stderr is gone: the failure itself still happens
     }
+    if (const char* ends = std::getenv("KRN_FAIL_WRITE_ENDS"); ends && std::strcmp(ends, "1") == 0)
+        pc_end_at_next_wait();
     return true;
 }
 
@@ -196,9 +216,10 @@ int dos_close(int handle) {
     if (pending != g_pending_renames.end()) {
         const PendingRename p = pending->second;
         g_pending_renames.erase(pending);
+        // The failed write has told the caller already; the close itself went well.
         if (p.write_failed) {
             unlink(p.temporary.c_str());
-            return fail(dos_error::no_space);
+            return 0;
         }
         if (p.created) return 0;
         if (rename(p.temporary.c_str(), p.final_path.c_str()) != 0) {

@@ -63,7 +63,8 @@ DosStream* dos_tmpfile();
 // Faults for tests: make the nth file call from now fail with a DOS error (open, read, write, seek, close), or
 // let only so many more bytes be written before the disk is full. 0 switches a fault off. A built program does the
 // same for its Nth write when started with KRN_FAIL_WRITE=N. A file being rewritten whole keeps its old contents
-// when any write to the new one failed.
+// when any write to the new one failed, and a file that the open created is gone again; the close then succeeds,
+// as the failed write was the report.
 void dos_fail_call(int nth, int error_number);
 void dos_fill_disk_after(long bytes);
 void dos_clear_faults();

@@ -9,6 +9,7 @@
 #include "platform/pc/display_link.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/program.h"
+#include "platform/pc/screen_dump.h"
 #include "platform/pc/script.h"
 
 namespace {
@@ -24,6 +25,15 @@ bool pop_locked(Machine& m, KeyEvent& out) {
     ++m.key_head;
     m.bda[bda::shift_flags] = out.shift;
     return true;
+}
+
+bool g_end_at_wait = false;
+
+void end_if_asked() {
+    if (!g_end_at_wait) return;
+    pc_report("krn: the run ends at this wait for a key; its screen:");
+    pc_report(pc_text_screen());
+    pc_exit(3);
 }
 
 // The window was closed: every wait is answered with Esc until the chain ends.
@@ -65,9 +75,14 @@ void pc_push_key(uint16_t word, uint8_t shift) {
     }
 }
 
+void pc_end_at_next_wait() {
+    g_end_at_wait = true;
+}
+
 KeyEvent pc_read_key() {
     Machine& m = pc_machine();
     pc_need_screen();
+    end_if_asked();
     for (;;) {
         {
             PcLock lock;
@@ -95,6 +110,7 @@ std::optional<KeyEvent> pc_peek_key() {
 
 bool pc_wait_key_ms(int64_t milliseconds) {
     Machine& m = pc_machine();
+    end_if_asked();
     if (pc_peek_key()) return true;
     if (g_source || pc_script_active()) return more_input(true, milliseconds) && pc_peek_key().has_value();
     const int64_t step = 50;

@@ -21,6 +21,10 @@ std::optional<KeyEvent> pc_peek_key();
 // takes no real time: an `idle` step moves the clock on by the whole wait, and other steps supply keys.
 bool pc_wait_key_ms(int64_t milliseconds);
 
+// From now on the next wait for a key ends the program, as a key script that has run out does (status 3): for
+// tests of what a run that ends at a window, with nobody there to answer it, leaves behind.
+void pc_end_at_next_wait();
+
 // Where keys come from when none is waiting and no key script runs: a test supplies its own. The source returns
 // true when it has pushed a key (or a mouse event); a source that has none ends the program (tests throw).
 using PcInputSource = std::function<bool(bool timed)>;

@@ -1,6 +1,6 @@
 // Each write of an operation failing in turn, as on a full disk: the run must end, the failure must be shown, and
 // every file of the folder must afterwards be as it was or as the same run without the failure leaves it, never a
-// mixture of the two.
+// mixture of the two; also when the run ends at the window of the failure.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -17,7 +17,8 @@ namespace {
 
 using namespace damage;
 
-// The files of a folder by name, less what the key scripts and the printer leave there.
+// The files of a folder by name, less what the key scripts and the printer leave there. A copy that a rewrite left
+// behind counts.
 using Snapshot = std::map<std::string, std::string>;
 
 Snapshot snapshot(const std::string& folder) {
@@ -25,7 +26,9 @@ Snapshot snapshot(const std::string& folder) {
     for (const auto& e : fs::recursive_directory_iterator(folder)) {
         if (!e.is_regular_file() || e.is_symlink()) continue;
         const std::string name = fs::relative(e.path(), folder).string();
-        if (name.starts_with(".") || name.starts_with("printouts") || name.ends_with(".EXE")) continue;
+        const bool harness =
+            name.starts_with(".screen") || name == ".keys.txt" || name == ".stdout.txt" || name == ".stderr.txt";
+        if (harness || name.starts_with("printouts") || name.ends_with(".EXE")) continue;
         files[name] = file_text(e.path());
     }
     return files;
@@ -144,14 +147,17 @@ struct Outcome {
 };
 
 // Reading the screens back costs more than the run, so they are kept only when asked for.
+// With `ends_at_window` the run ends at the first wait for a key after the failed write, as when nobody answers the
+// window that it brings up.
 Outcome run_case(const WriteCase& c, std::optional<int> failing_write, bool keep_screens = false,
-                 Snapshot* before = nullptr) {
+                 Snapshot* before = nullptr, bool ends_at_window = false) {
     CaseFolder folder;
     without_menu(folder);
     if (c.prepare) c.prepare(folder);
     if (before) *before = snapshot(folder.path());
     std::map<std::string, std::string> environment;
     if (failing_write) environment["KRN_FAIL_WRITE"] = std::to_string(*failing_write);
+    if (ends_at_window) environment["KRN_FAIL_WRITE_ENDS"] = "1";
     Outcome o;
     const std::string script = keep_screens ? with_screens(c.script) : c.script + std::string("key Esc 3\n");
     o.run = folder.run(c.program, c.args, script, environment);
@@ -232,10 +238,72 @@ TEST_P(FailingWrites, EachWriteFailingInTurnLeavesTheOldOrTheNewAndIsShown) {
                 << label << ": the failure was not shown";
         }
     }
+    // Nobody answers the window: the files must be whole while it is up.
+    int ended_at_window = 0;
+    for (const int n : writes_to_fail(writes)) {
+        const Outcome ended = run_case(c, n, false, nullptr, true);
+        const std::string label = std::string(c.operation) + ", the run ending at the window of write " +
+                                  std::to_string(n) + " of " + std::to_string(writes);
+        EXPECT_EQ(bad_ending(ended.run), "") << label;
+        EXPECT_EQ(mixtures(c, before, success.files, ended.files), "") << label;
+        if (ended.run.errors.find("krn: the run ends at this wait") != std::string::npos) ++ended_at_window;
+    }
+    EXPECT_GT(ended_at_window, 0) << c.operation << ": no run ended at a window";
     // One past the last write the run is the one without failure.
     const Outcome past = run_case(c, writes + 1);
     EXPECT_FALSE(write_failed(past)) << c.operation;
     EXPECT_EQ(past.files, success.files) << c.operation;
+}
+
+// The rows 8 of the screens that show the file-error window: one a window, as each waits for its key.
+std::vector<std::string> error_windows(const std::vector<std::string>& shown) {
+    std::vector<std::string> titles;
+    for (const std::string& screen : shown) {
+        std::istringstream rows(screen);
+        std::vector<std::string> row(25);
+        for (auto& r : row) std::getline(rows, r);
+        if (row[12].find("Press any key to exit help message.") != std::string::npos) titles.push_back(row[8]);
+    }
+    return titles;
+}
+
+void without_tic_plt(const CaseFolder& f) {
+    for (const auto& e : fs::recursive_directory_iterator(f.path()))
+        if (e.path().filename() == "TIC.PLT") fs::remove(e.path());
+}
+
+// A price file rewritten for a split, and the indicator constants written into a new TIC.PLT: whichever write
+// fails, one window says so, and where it names a file, it is the user's file rather than a copy of it.
+TEST(FailingWrites, OneFailedWriteShowsOneWindowNamingTheUsersFile) {
+    struct OneWindowCase {
+        WriteCase operation;
+        const char* file;  // the file whose name a window may show
+    };
+    WriteCase constants = cases[2];
+    constants.prepare = without_tic_plt;
+    const OneWindowCase one_window_cases[] = {{cases[0], "BRNK.DTA"}, {constants, "TIC.PLT"}};
+    for (const OneWindowCase& c : one_window_cases) {
+        if (!built(c.operation.program)) GTEST_SKIP() << c.operation.program << " is not built";
+        const int writes = writes_of(c.operation);
+        ASSERT_GT(writes, 0) << c.operation.operation;
+        int named = 0;
+        for (const int n : writes_to_fail(writes)) {
+            const Outcome failed = run_case(c.operation, n, true);
+            const std::vector<std::string> windows = error_windows(failed.shown);
+            const std::string label = std::string(c.operation.operation) + ", write " + std::to_string(n) + " of " +
+                                      std::to_string(writes) + " failing";
+            EXPECT_LE(windows.size(), 1u) << label << ":\n"
+                                          << (windows.size() > 1 ? windows[0] + "\n" + windows[1] : "");
+            const std::string stem = std::string(c.file).substr(0, std::string(c.file).find('.'));
+            for (const std::string& title : windows) {
+                if (title.find(stem) == std::string::npos) continue;
+                EXPECT_NE(title.find(c.file), std::string::npos) << label << ": " << title;
+                ++named;
+            }
+            if (HasFailure()) break;
+        }
+        EXPECT_GT(named, 0) << c.operation.operation << ": no window named " << c.file;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, FailingWrites, ::testing::ValuesIn(cases),

@@ -140,7 +140,7 @@ TEST_F(DamagedIndex, LoopingChildPointersEndTheSearch) {
     expect_refused(1, [] { EXPECT_EQ(command('S', "KEY99999"), 0); });
 }
 
-TEST_F(DamagedIndex, RunningOutOfRecordNumbersIsAFailedStore) {
+TEST_F(DamagedIndex, RunningOutOfRecordNumbersIsAFailedStoreThatIsShown) {
     ASSERT_EQ(open_list(), 0);
     EXPECT_EQ(command('S', "A"), 1);
     close_list();
@@ -149,13 +149,15 @@ TEST_F(DamagedIndex, RunningOutOfRecordNumbersIsAFailedStore) {
     folder.write("LIST.IDX", index);
     ASSERT_EQ(open_list(), 0);
     const std::string before = folder.read("LIST.IDX");
+    machine.key("Esc");
     EXPECT_EQ(command('S', "B"), 0);
+    EXPECT_EQ(machine.keys_left(), 0u) << "the full file is shown";
     EXPECT_TRUE(folder.read("LIST.IDX").substr(512) == before.substr(512));
     EXPECT_EQ(command('G', "B"), 0);
     EXPECT_EQ(command('S', "A"), 1) << "an existing key is still rewritten";
 }
 
-TEST_F(DamagedIndex, RunningOutOfPageNumbersIsAFailedStore) {
+TEST_F(DamagedIndex, RunningOutOfPageNumbersIsAFailedStoreThatIsShown) {
     ASSERT_EQ(open_list(), 0);
     for (int i = 0; i < 81; ++i) command('S', std::string(1, char(33 + i)));
     close_list();
@@ -164,7 +166,9 @@ TEST_F(DamagedIndex, RunningOutOfPageNumbersIsAFailedStore) {
     folder.write("LIST.IDX", index);
     ASSERT_EQ(open_list(), 0);
     const std::string before = folder.read("LIST.IDX");
+    machine.key("Esc");
     EXPECT_EQ(command('S', "~~"), 0) << "the full leaf cannot split";
+    EXPECT_EQ(machine.keys_left(), 0u) << "the full file is shown";
     EXPECT_TRUE(folder.read("LIST.IDX").substr(512) == before.substr(512));
     EXPECT_EQ(command('G', "~~"), 0);
     EXPECT_EQ(command('G', "!"), 1);

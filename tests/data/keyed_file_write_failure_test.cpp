@@ -89,6 +89,16 @@ class FailingKeyedWrites : public ::testing::Test {
         if (machine.keys_left() < 8) machine.key("Esc", 8);
     }
 
+    // The command on fresh copies of the files with file call n failing, as on a full disk.
+    int run_failing(const Files& from, const Step& s, long n) {
+        put(from);
+        open();
+        fail_file_call(static_cast<int>(n), dos_error::no_space);
+        const int result = run(s);
+        fail_file_call(0, 0);
+        return result;
+    }
+
     Outcome clean(const Files& from, const Step& s) {
         put(from);
         open();
@@ -110,13 +120,9 @@ class FailingKeyedWrites : public ::testing::Test {
         int old_files = 0;
         for (long n = 1; n <= ok.calls; ++n) {
             SCOPED_TRACE("failing call " + std::to_string(n));
-            put(from);
-            open();
             keys_for_windows();
             const size_t waiting = machine.keys_left();
-            fail_file_call(static_cast<int>(n), dos_error::no_space);
-            const int result = run(s);
-            fail_file_call(0, 0);
+            const int result = run_failing(from, s, n);
             EXPECT_LT(machine.keys_left(), waiting) << "the failure is shown";
             const Files now = files();
             if (now == from) {
@@ -138,7 +144,26 @@ class FailingKeyedWrites : public ::testing::Test {
             if (HasFailure()) break;
         }
         EXPECT_GT(old_files, 0) << "some failure came before the files were changed";
+        if (!HasFailure()) ends_at_each_window(from, s, ok);
         return ok;
+    }
+
+    // The run ends at the window of each failing call (no key comes): the files must already be the old or the
+    // new ones while the window is up.
+    void ends_at_each_window(const Files& from, const Step& s, const Outcome& ok) {
+        for (long n = 1; n <= ok.calls; ++n) {
+            SCOPED_TRACE("the run ending at the window of failing call " + std::to_string(n));
+            machine.forget_keys();
+            EXPECT_THROW(run_failing(from, s, n), InputExhausted) << "the failure is shown";
+            fail_file_call(0, 0);
+            const Files now = files();
+            EXPECT_TRUE(now == from || now == ok.after) << "the files are the old or the new, never a mixture";
+            // The run ended there: its handles go, as at the end of a program.
+            for (const int h : {isam_slots[0].index_handle, isam_slots[0].data_handle})
+                if (h >= 5) dos_close(h);
+            isam_slots[0] = IsamFile{};
+            if (HasFailure()) break;
+        }
     }
 
     // A list of keys stored one by one, closed again.
@@ -260,4 +285,32 @@ TEST_F(FailingKeyedWrites, AFullDiskLeavesNoPieceOfANewRecord) {
     EXPECT_LT(machine.keys_left(), waiting) << "the full disk is shown";
     EXPECT_TRUE(files() == from);
     EXPECT_EQ(walk(), keys);
+}
+
+// A store that was written, whose files then failed to close or open again: the next commands work on the files
+// as they stand, with no close and open in between.
+TEST_F(FailingKeyedWrites, TheCommandAfterAFailedFlushFindsTheStoredKey) {
+    const std::vector<std::string> keys = numbered_keys(3);
+    const Files from = list_of(keys);
+    const Outcome ok = clean(from, {'S', "KEY10003", 0, "new"});
+    std::vector<std::string> after = keys;
+    after.push_back("KEY10003");
+    int flushes_failed = 0;
+    for (long n = 1; n <= ok.calls; ++n) {
+        SCOPED_TRACE("failing call " + std::to_string(n));
+        keys_for_windows();
+        const int result = run_failing(from, {'S', "KEY10003", 0, "new"}, n);
+        if (result == 0) {
+            close();
+            continue;
+        }
+        ++flushes_failed;
+        keys_for_windows();
+        EXPECT_EQ(walk(), after);
+        EXPECT_EQ(run({'G', "KEY10003"}), result);
+        EXPECT_GT(run({'S', "KEY10004", 0, "next"}), 0);
+        close();
+        EXPECT_EQ(files().index.size(), ok.after.index.size());
+    }
+    EXPECT_GT(flushes_failed, 0) << "some failure came after the store was written";
 }

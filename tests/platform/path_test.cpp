@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "platform/dos/files.h"
+#include "platform/pc/program.h"
 #include "tests/support/harness.h"
 
 TEST(DosPath, DrivesAndLeadingBackslashesNameTheRoot) {
@@ -65,13 +66,40 @@ TEST(DosFiles, AFailedWriteKeepsTheOldFileOfARewriteAndAnExistingFileOfAnUpdate)
     dos_fill_disk_after(1);
     dos_fputs("w list", out);
     dos_clear_faults();
-    EXPECT_EQ(dos_fclose(out), EOF);
+    EXPECT_EQ(dos_fclose(out), 0) << "the failed write was the report";
     EXPECT_EQ(folder.read("LIST.LST"), "old");
     const int h = dos_open_file("DATA.DAT", dos_open::read_write | dos_open::create);
     dos_fail_call(1, dos_error::no_space);
     EXPECT_EQ(dos_write(h, "abc", 3), -1);
     EXPECT_EQ(dos_close(h), 0);
     EXPECT_EQ(folder.read("DATA.DAT"), "0123456789");
+}
+
+// A program that ends with files still open: a rewrite never finished leaves the old file and no copy, a file made
+// by its open goes when a write to it failed and stays when none did.
+TEST(DosFiles, AnEndWithFilesOpenLeavesTheOldFilesAndNoCopies) {
+    TempFolder folder;
+    folder.write("LIST.LST", "old");
+    DosStream* rewrite = dos_fopen("LIST.LST", "wb");
+    ASSERT_NE(rewrite, nullptr);
+    dos_fputs("new", rewrite);
+    const int spoilt = dos_open_file("SPOILT.DAT", dos_open::read_write | dos_open::create);
+    ASSERT_GE(spoilt, 5);
+    dos_fail_call(1, dos_error::no_space);
+    EXPECT_EQ(dos_write(spoilt, "abc", 3), -1);
+    const int made = dos_open_file("MADE.DAT", dos_open::read_write | dos_open::create);
+    ASSERT_GE(made, 5);
+    EXPECT_EQ(dos_write(made, "abc", 3), 3);
+    pc_before_exit();
+    EXPECT_EQ(folder.read("LIST.LST"), "old");
+    EXPECT_FALSE(folder.exists(".LIST.LST.new"));
+    EXPECT_FALSE(folder.exists("SPOILT.DAT"));
+    EXPECT_EQ(folder.read("MADE.DAT"), "abc");
+    // The end forgot them: closing them now changes nothing more.
+    dos_fclose(rewrite);
+    dos_close(spoilt);
+    dos_close(made);
+    EXPECT_EQ(folder.read("LIST.LST"), "old");
 }
 
 TEST(DosFiles, FaultsFailTheNthCallAndFillTheDisk) {
@@ -85,8 +113,9 @@ TEST(DosFiles, FaultsFailTheNthCallAndFillTheDisk) {
     EXPECT_EQ(dos_write(h, "abcdef", 6), 3);
     EXPECT_EQ(dos_errno, dos_error::no_space);
     dos_clear_faults();
-    // The file was made by this open and a write to it failed: it is not left behind half written.
-    EXPECT_EQ(dos_close(h), -1);
+    // The file was made by this open and a write to it failed: it is not left behind half written, and the close,
+    // which went well, is no second report of the one failure.
+    EXPECT_EQ(dos_close(h), 0);
     EXPECT_FALSE(folder.exists("A.DAT"));
     EXPECT_EQ(dos_delete("A.DAT"), dos_error::not_found);
     EXPECT_EQ(dos_delete("NODIR\\A.DAT"), dos_error::path_not_found);

@@ -46,6 +46,8 @@ class TestMachine {
     // The next timed wait runs out (and the clock moves on by its length).
     void idle();
     size_t keys_left() const { return steps_.size(); }
+    // Drops the keys not yet taken, so that the next wait finds none.
+    void forget_keys() { steps_.clear(); }
 
     // The text screen: 25 lines, trailing blanks dropped; one row; the cell character and attribute.
     std::string screen() const;

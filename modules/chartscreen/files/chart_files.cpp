@@ -93,11 +93,21 @@ int cscr_write_tic_plt(int set) {
     uint8_t block[block_size] = {};
     const int handle = open_or_create(path);
     if (handle < 0) return 1;
-    FileHandle file(handle);
-    // The other set, and whatever else the block holds, stays as it was.
-    if (blk_read(handle, 1, block) < 0) return 1;
-    ind_encode_tic_plt(tic_params, set == tic_set::tickers ? tic_set::tickers : tic_set::groups, block);
-    return blk_write(handle, 1, block) != 0 ? 1 : 0;
+    // A failure is shown under the file's own name, once the file is closed.
+    FileErrorsHeld windows;
+    int result = 0;
+    {
+        FileHandle file(handle);
+        // The other set, and whatever else the block holds, stays as it was.
+        if (blk_read(handle, 1, block) < 0) {
+            result = 1;
+        } else {
+            ind_encode_tic_plt(tic_params, set == tic_set::tickers ? tic_set::tickers : tic_set::groups, block);
+            result = blk_write(handle, 1, block) != 0 ? 1 : 0;
+        }
+    }
+    windows.show(path);
+    return result;
 }
 
 int cscr_write_position_file(const char* text, int which) {

@@ -166,7 +166,9 @@ int copy_file(int from, const char* to_path) {
         const int n = dos_read(from, buffer, block_size);
         if (n < 0) return file_error_box(file_error::read, to_path), file_error::read;
         if (n == 0) break;
-        if (dos_write(to, buffer, n) != n) return file_error_box(file_error::disk_full, to_path), file_error::disk_full;
+        if (dos_write(to, buffer, n) != n)
+            return file_error_box(file_error::disk_full, "FILE ACCESS ERROR - OUT OF DISK SPACE"),
+                   file_error::disk_full;
     }
     return 0;
 }
@@ -208,6 +210,9 @@ int cscr_split_apply(const char* symbol, DayNumber effective, double factor, Tre
     TrendLines adjusted = lines;
     int result = read_days(info, handle, effective, days);
     if (result == 0) result = cscr_split_days(days, effective, factor, info.storage[0], adjusted);
+    // The copy is the program's own: a failure while it is written is shown as one of the price file, and only
+    // once the copy is gone, so that a run that ends at the window leaves no copy behind.
+    FileErrorsHeld windows;
     if (result == 0) result = copy_file(handle, copy);
     file_close(handle);
     if (result == 0) result = write_copy(copy, info, days, adjusted);
@@ -217,6 +222,7 @@ int cscr_split_apply(const char* symbol, DayNumber effective, double factor, Tre
     }
     if (result != 0) {
         if (dos_file_exists(copy)) dos_delete(copy);
+        windows.show(path);
         return result;
     }
     lines = adjusted;

@@ -132,12 +132,9 @@ int opt_copy_header(DayNumber newest, const char* old_path, const char* new_path
     rec_put_int16(fresh, option_header::oldest, newest);
     rec_put_int16(fresh, option_header::newest, newest);
     const int out = dos_create_file(new_path);
-    if (file_check_open(out, new_path, 0) != 0) return 1;
+    if (file_check_open(out, new_path, 0) != 0) return -2;
     FileHandle guard(out);
-    if (blk_write(out, 1, fresh) != 0) {
-        file_error_box(file_error::write, "FILE ACCESS ERROR");
-        return 1;
-    }
+    if (blk_write(out, 1, fresh) != 0) return -2;  // the block routine's window says so
     return read ? 0 : 1;
 }
 
@@ -165,7 +162,13 @@ int opt_rebuild(const char* ticker, const char* code, DayNumber begin, DayNumber
     scr_clear();
     opt_read_setting(option_setting::rate, nullptr);
     file_delete(new_path);
-    opt_copy_header(end, old_path, new_path);
+    // A failure is shown once the work file is gone, so that a run that ends at the window leaves none behind.
+    FileErrorsHeld windows;
+    if (opt_copy_header(end, old_path, new_path) == -2) {
+        file_delete(new_path);
+        windows.show();
+        return -2;
+    }
 
     const DayNumber lower = std::max<DayNumber>(cal_day_from_trading_index(cal_trading_index(end) - 243), begin);
     option_check.oldest = end;
@@ -227,16 +230,21 @@ int opt_rebuild(const char* ticker, const char* code, DayNumber begin, DayNumber
     scr_clear();
     if (walk != Walk::done) {
         file_delete(new_path);
+        windows.show();
         return walk == Walk::write_failed ? -2 : 1;
     }
     // A new file whose header still holds the old range must not take the old file's place.
     if (opt_write_date_range(new_path) != 0) {
         file_delete(new_path);
+        windows.show();
         return -2;
     }
     if (dos_replace_file(new_path, old_path) != 0) {
+        file_delete(new_path);
+        windows.show();
         file_error_box(file_error::write, ("FILE RENAME ERROR - " + std::string(old_path).substr(0, 60)).c_str());
         return -2;
     }
+    windows.show();
     return find_state.lines.empty() ? 0 : 1;
 }

@@ -12,6 +12,8 @@ constexpr int32_t rebuild_size_limit = 600000;
 int opt_filter_day(const char* path);
 // 0 when another day freed one of the current day's blocks before it did, else 1. Looks at the first count marks.
 int opt_day_not_cross_linked(int count);
+// Starts the new file with the old one's header: 0, 1 when the old header did not read, -2 when the new file could
+// not be made or written (shown).
 int opt_copy_header(DayNumber newest, const char* old_path, const char* new_path);
 int opt_write_date_range(const char* path);
 // The file the rebuild writes before it takes the old file's name.

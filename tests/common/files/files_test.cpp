@@ -332,3 +332,30 @@ TEST(ErrorBox, AnUnknownCodeShowsOnlyItsTitle) {
     EXPECT_EQ(waits.row(0, 11), "");
     EXPECT_EQ(waits.row(0, 12), std::string(23, ' ') + "Press any key to exit help message.");
 }
+
+// A job holds its windows while it puts its files right: they come afterwards, in their order, once each, under the
+// job's title when it gives one; an inner holder leaves them to the outer one.
+TEST(HeldWindows, ComeWhenTheJobShowsThemInTheirOrder) {
+    TestMachine m;
+    ScreensAtWaits waits(m, {"Enter", "Enter", "Enter", "Enter"});
+    {
+        FileErrorsHeld outer;
+        file_error_box(file_error::disk_full, "FIRST");
+        {
+            FileErrorsHeld inner;
+            file_error_box(file_error::write, "SECOND");
+            inner.show();
+        }
+        EXPECT_TRUE(waits.screens.empty()) << "nothing is shown while the job holds its windows";
+        outer.show("\\TICK\\BRNK.DTA");
+        ASSERT_EQ(waits.screens.size(), 2u);
+        EXPECT_EQ(waits.row(0, 8), centred_title_row("\\TICK\\BRNK.DTA"));
+        EXPECT_EQ(waits.row(0, 10), "      You have run out of disk space on the current drive.  Please exit");
+        EXPECT_EQ(waits.row(1, 10), "      A file write error has occurred. Please contact ZEQ Technical Support");
+        file_error_box(file_error::read, "THIRD");
+    }
+    ASSERT_EQ(waits.screens.size(), 3u) << "what came after the show comes when the job ends";
+    EXPECT_EQ(waits.row(2, 8), centred_title_row("THIRD"));
+    file_error_box(file_error::read, "AFTER");
+    EXPECT_EQ(waits.screens.size(), 4u) << "with no job holding, a window comes at once";
+}
