@@ -61,15 +61,27 @@ std::string date_text(DayNumber day) {
     return text;
 }
 
+// The length of the label each row shows.
+int label_length[label_rows + 1] = {};
+
 // A label over the cells it takes; the relative-strength labels run longer than the others, and the label of row 22
-// ends where its value begins. A shorter label clears what a longer one on its row left.
+// ends where its value begins unless it is one of the two that row 15 gives it. A shorter label clears what a longer
+// one on its row left.
 void write_label(int row, const std::string& label) {
-    static int written[label_rows + 1] = {};
     const int length = static_cast<int>(label.size());
-    const int width = row == 22 ? 7 : std::max({9, length, written[row]});
-    written[row] = length;
+    const int width = std::max({row == 22 ? 7 : 9, length, label_length[row]});
+    label_length[row] = length;
     clear_cell(row, label_column, width);
     cscr_write_cell(row, label_column, 0, label.c_str(), cscr_colour(label_colour));
+}
+
+// The value column is cleared from the end of each row's label to the right edge, so a value written at another
+// column or over another width (the two pages place some rows apart) leaves nothing behind.
+void clear_value_column() {
+    for (int row = 1; row < 22; ++row) {
+        const int from = std::max(70, label_column + label_length[row]);
+        clear_cell(row, static_cast<float>(from), 80 - from);
+    }
 }
 
 // Label row 22 while row 15 is selected: the date on page 1, the ZigZag value on page 2.
@@ -134,6 +146,7 @@ void cscr_show_values(int page, int k, int selected_row, RecomputeFlags& flags, 
                       char display) {
     const int colour = cscr_colour(value_colour);
     cscr_write_cell(0, label_column, 19, date_text(chart_series.day[window_first_index + k]).c_str(), colour);
+    clear_value_column();
     const auto prices = cscr_price_cells(page, k, display);
     for (int r = 0; r < price_rows; ++r) draw_cell(r + 1, prices[r].cell, colour);
     if (page == 1) cscr_draw_change_arrows(window_first_index + k);
@@ -247,6 +260,8 @@ int cscr_select_row(int cursor, int& selected_row, int delta, int page, bool ind
             show_row22_value(page, cursor);
         else
             cscr_show_trend_word(cursor);
+        // The bracket's lines run through the cells of row 22 just cleared.
+        if (selected_row == 15) cscr_bracket_row(selected_row, bracket_base);
     }
     cscr_change_panel(panels.rows[selected_row - 1], cursor);
     return selected_row;
