@@ -121,16 +121,19 @@ TEST_F(ValueColumnTest, SelectingRowsAndBackLeavesEveryPixel) {
         cscr_select_row(165, row, -1, 0, false, ticker_panel_pages[0]);
         EXPECT_EQ(row, 15);
         // On the 640 x 200 screen the bracket's lines run through the row's glyphs.
-        if (d.kind != 1) EXPECT_EQ(label(22), "Candl Stk") << d.name;
+        if (d.kind != 1) {
+            EXPECT_EQ(label(22), "Candl Stk") << d.name;
+        }
         save_png(std::string("zoom_") + d.name + ".png");
         // Nothing of the trend word stays between the label and the date.
         int line1 = 0, line2 = 0;
         cscr_bracket_rows(22, line1, line2);
         for (int x = cscr_text_x(61) + 72; x < cscr_text_x(71); ++x)
             for (int y = cscr_text_top(22); y < cscr_text_top(22) + 8; ++y)
-                if (y != line1 && y != line2)
+                if (y != line1 && y != line2) {
                     EXPECT_EQ(gfx_get_pixel(x, y), gfx_get_pixel(0, cscr_text_top(22) - 2))
                         << d.name << " " << x << "," << y;
+                }
         cscr_select_row(165, row, 1, 0, false, ticker_panel_pages[0]);
         EXPECT_EQ(row, 1);
         EXPECT_EQ(label(22).substr(0, 6), "Trend:") << d.name;
@@ -181,7 +184,9 @@ TEST_F(ValueColumnTest, TheZigZagRowReadsTheSameHoweverItWasReached) {
         cscr_show_labels(1, row, 1, "SPX", "");
         cscr_show_values(1, 165, row, flags, false, false, 'D');
         cscr_change_panel(ticker_page2_panels[14], 165);
-        if (d.kind != 1) EXPECT_EQ(text_at(cscr_text_x(61), cscr_text_top(22), 9), "ZigZag   ") << d.name;
+        if (d.kind != 1) {
+            EXPECT_EQ(text_at(cscr_text_x(61), cscr_text_top(22), 9), "ZigZag   ") << d.name;
+        }
         EXPECT_EQ(pixels_apart(pixels(), chosen_there), 0u) << d.name;
     }
 }
