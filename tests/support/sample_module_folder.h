@@ -38,6 +38,14 @@ struct SampleModuleFolder {
         return run_with_keys(data, built_program(program), module_args.empty() ? args : module_args, script, {},
                              clock_time);
     }
+    // The chart screens' display type and colour flag in the settings page (bytes 3 and 4): 1 Hercules, 2 the
+    // 640 x 200 screen, 5 EGA.
+    void use_display(int type, int colour_flag) const {
+        std::fstream page(data + "/ZEQPARMS.IDX", std::ios::in | std::ios::out | std::ios::binary);
+        page.seekp(3);
+        page.put(static_cast<char>(type));
+        page.put(static_cast<char>(colour_flag));
+    }
     std::string read(const std::string& name) const { return file_text(data + "/" + name); }
     bool exists(const std::string& name) const { return std::filesystem::exists(data + "/" + name); }
     // A text row (1 to 25) of a screen dump.

@@ -247,8 +247,10 @@ void next_index(MarketView& v, int) {
     mscr_compute_index(v.index, screen_bars);
     chart_trend_lines = {};
     tick_read_trend_lines(chart_trend_lines, mscr_index_symbol(v.index));
-    redraw(v);
+    // The values first: a panel on the charted index draws the rows that they compute for it.
+    mscr_draw_chart(v, false);
     mscr_show_values(v, false);
+    mscr_draw_selected_panel(v);
     cscr_show_ratings(v.up, v.down);
 }
 

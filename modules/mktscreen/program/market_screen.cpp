@@ -200,6 +200,8 @@ void mscr_draw_chart(MarketView& v, bool panel) {
                         .weekly = v.weekly};
         cscr_draw_window(w);
     }
+    // The window forgets the row bracket; the values written next clear cells that its lines run through.
+    cscr_move_row_bracket(v.selected_row, bracket_base);
     cscr_write_cell(0, 20, 38, mscr_index_title(v.index), cscr_colour(label_colour));
     if (v.weekly) show_weekly();
     if (panel) mscr_draw_selected_panel(v);

@@ -233,3 +233,31 @@ TEST(MarketScreenProgram, TrendLinesOnAnotherIndexTakeItsPrices) {
         EXPECT_LT(cents(at), 1000 * 100) << at;
     }
 }
+
+namespace {
+
+const struct {
+    const char* name;
+    int type, colour_flag;
+} displays[] = {{"Hercules", 1, 0}, {"640 x 200", 2, 1}, {"EGA", 5, 1}};
+
+}  // namespace
+
+// + three times comes back to the Dow Jones as it was drawn, on each display and with a panel of each kind selected:
+// one on the Dow Jones, the moving average of the charted index (row 9), its Bollinger bands (page 2, row 9) and its
+// ZigZag line (page 2, row 15).
+TEST(MarketScreenProgram, PlusRoundTheThreeIndexesGivesThePictureBack) {
+    const char* rows[] = {"", "key Down 8\n", "key Enter\nkey Down 8\n", "key Enter\nkey Up\n"};
+    for (const auto& d : displays) {
+        MarketFolder f;
+        f.use_display(d.type, d.colour_flag);
+        for (const char* row : rows) {
+            const ProgramRun run = f.run(std::string(row) +
+                                         "screen before.png\ntype +\nscreen nyse.png\ntype +\ntype +\n"
+                                         "screen after.png\nkey Esc\n");
+            ASSERT_EQ(run.status, 0) << run.errors;
+            EXPECT_NE(f.read("before.png"), f.read("nyse.png")) << d.name << " " << row;
+            EXPECT_TRUE(f.read("before.png") == f.read("after.png")) << d.name << " " << row;
+        }
+    }
+}
