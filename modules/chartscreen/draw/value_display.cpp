@@ -225,7 +225,7 @@ MessageStrip::~MessageStrip() {
     if (!under.empty()) gfx_put_image(x, y, under, put_op::copy);
 }
 
-void cscr_draw_empty_screen(int page, int selected_row, int no_prompt) {
+void cscr_draw_empty_frame() {
     gfx_clear_screen(cscr_colour(201));
     cscr_forget_marks();
     cscr_draw_price_axis();
@@ -241,6 +241,10 @@ void cscr_draw_empty_screen(int page, int selected_row, int no_prompt) {
         gfx_draw_line(0, y, x, y, cscr_colour(200));
     }
     cscr_draw_rating_frame();
+}
+
+void cscr_draw_empty_screen(int page, int selected_row, int no_prompt) {
+    cscr_draw_empty_frame();
     cscr_show_labels(page, selected_row, shown_type, shown_index.c_str(), shown_group.c_str());
     if (!no_prompt) cscr_show_message("Enter ticker or group symbol or Ctrl-R to Browse Reports.");
 }

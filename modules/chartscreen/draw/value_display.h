@@ -45,6 +45,8 @@ void cscr_show_title(bool tagged, int position, const char* long_type);
 void cscr_show_ratings(float up, float down);
 // The screen without a chart: background, frame, the labels of the page and, unless no_prompt, the prompt.
 void cscr_draw_empty_screen(int page, int selected_row, int no_prompt);
+// Its background and frame alone, for a screen that writes labels of its own.
+void cscr_draw_empty_frame();
 // A text on the message line under the chart ("" clears it).
 void cscr_show_message(const char* text);
 

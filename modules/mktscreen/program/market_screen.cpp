@@ -242,7 +242,8 @@ bool mscr_start_screen(const MarketScreen& screen, MarketView& v, std::optional<
     v = MarketView{};
     v.screen = &screen;
     v.loaded_market_date = settings.market_date;
-    cscr_draw_empty_screen(0, 1, 1);
+    cscr_draw_empty_frame();
+    mscr_draw_page_frame(v);
     cscr_show_message("Computing .....");
     bool shown = mkt_load_history(screen_bars, 0, static_cast<float>(chart_geometry.layout.grid_step)) == 0;
     if (shown && mscr_compute_and_draw(v) != 0) shown = false;

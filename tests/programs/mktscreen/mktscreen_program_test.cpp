@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/harness.h"
+#include "tests/support/picture_text.h"
 #include "tests/support/programs.h"
 #include "tests/support/sample_module_folder.h"
 
@@ -260,4 +261,17 @@ TEST(MarketScreenProgram, PlusRoundTheThreeIndexesGivesThePictureBack) {
             EXPECT_TRUE(f.read("before.png") == f.read("after.png")) << d.name << " " << row;
         }
     }
+}
+
+// Without the market data file the load fails at once: its error window stands over the frame of the market page,
+// not over the ticker chart's labels.
+TEST(MarketScreenProgram, TheStartUpFrameIsTheMarketPage) {
+    MarketFolder f;
+    fs::remove(f.data + "/MARKET/MKTDATA.DAT");
+    const ProgramRun run = f.run("screen error.png\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const auto rows = picture_text_rows(f.data + "/error.png");
+    ASSERT_TRUE(picture_shows(rows, "FILE OPEN ERROR"));
+    for (const char* label : {"AD Lne", "SumInd", "RS S&P"}) EXPECT_TRUE(picture_shows(rows, label)) << label;
+    for (const char* label : {"TCI", "SK-SD", "RS SPX", "RS ?"}) EXPECT_FALSE(picture_shows(rows, label)) << label;
 }

@@ -13,18 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc/graphics_text.h"
 #include "tests/support/harness.h"
+#include "tests/support/picture_text.h"
 #include "tests/support/programs.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace fs = std::filesystem;
 
@@ -235,17 +226,7 @@ Bar newest_bar(const std::string& file) {
 // The value beside a label in the value column of a chart picture, read wherever its glyph cells lie (the values
 // are not on the rows of the text grid).
 std::string shown_value(const std::string& png, const std::string& label) {
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);
-    if (!pixels) return "";
-    Picture picture;
-    picture.width = width, picture.height = height;
-    for (int i = 0; i < width * height; ++i)
-        picture.rgb.push_back(uint32_t{pixels[3 * i]} << 16 | pixels[3 * i + 1] << 8 | pixels[3 * i + 2]);
-    stbi_image_free(pixels);
-    const int cell = height >= 400 ? 16 : height >= 350 ? 14 : 8;
-    for (int y = 0; y + cell <= height; ++y) {
-        const std::string row = pc_picture_text_row(picture, y, cell);
+    for (const std::string& row : picture_text_rows(png)) {
         const size_t at = row.find(label + " ");
         if (at == std::string::npos || at < 40) continue;
         std::istringstream words(row.substr(at + label.size()));
