@@ -18,20 +18,26 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
-// The text of a row of cells from every pixel row of the picture down, in the cell height of its screen; empty when
-// the file cannot be read.
-inline std::vector<std::string> picture_text_rows(const std::string& png) {
+// The picture of a PNG file, one colour a pixel; empty when the file cannot be read.
+inline Picture read_picture(const std::string& png) {
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);
-    if (!pixels) return {};
     Picture picture;
+    if (!pixels) return picture;
     picture.width = width, picture.height = height;
     for (int i = 0; i < width * height; ++i)
         picture.rgb.push_back(uint32_t{pixels[3 * i]} << 16 | pixels[3 * i + 1] << 8 | pixels[3 * i + 2]);
     stbi_image_free(pixels);
-    const int cell = height >= 400 ? 16 : height >= 350 ? 14 : 8;
+    return picture;
+}
+
+// The text of a row of cells from every pixel row of the picture down, in the cell height of its screen; empty when
+// the file cannot be read.
+inline std::vector<std::string> picture_text_rows(const std::string& png) {
+    const Picture picture = read_picture(png);
+    const int cell = picture.height >= 400 ? 16 : picture.height >= 350 ? 14 : 8;
     std::vector<std::string> rows;
-    for (int y = 0; y + cell <= height; ++y) rows.push_back(pc_picture_text_row(picture, y, cell));
+    for (int y = 0; y + cell <= picture.height; ++y) rows.push_back(pc_picture_text_row(picture, y, cell));
     return rows;
 }
 

@@ -202,6 +202,7 @@ void cscr_show_ratings(float up, float down) {
     const int colour = cscr_colour(value_colour);
     cscr_show_count(24, 66, colour, static_cast<uint32_t>(std::max(0.0f, (up + 0.005f) * 100)), 3);
     cscr_show_count(24, 74, colour, static_cast<uint32_t>(std::max(0.0f, (down + 0.005f) * 100)), 3);
+    cscr_draw_rating_lines();
 }
 
 void cscr_show_message(const char* text) {
@@ -213,9 +214,14 @@ void cscr_show_message(const char* text) {
     gfx_set_text_background(saved);
 }
 
+int cscr_message_band_top() {
+    const int bottom = std::min(fld_gfx_pixel_row(25), gfx_state.height - 1);
+    return std::max(0, std::min(bottom - chart_pixel(chart_layout().cell_h) + 1, cscr_message_top()));
+}
+
 MessageStrip::MessageStrip() {
     const int bottom = std::min(fld_gfx_pixel_row(25), gfx_state.height - 1);
-    y = std::max(0, std::min(bottom - chart_pixel(chart_layout().cell_h) + 1, cscr_message_top()));
+    y = cscr_message_band_top();
     const int right = std::min(639, gfx_state.width - 1);
     under.assign(static_cast<size_t>(std::max<int32_t>(gfx_image_size(x, y, right, bottom), 0)), 0);
     gfx_get_image(x, y, right, bottom, under);
@@ -223,6 +229,11 @@ MessageStrip::MessageStrip() {
 
 MessageStrip::~MessageStrip() {
     if (!under.empty()) gfx_put_image(x, y, under, put_op::copy);
+}
+
+void cscr_draw_value_column_line(int y1, int y2) {
+    const int x = cscr_text_x(60.5f) - 1;
+    gfx_draw_line(x, y1, x, y2, cscr_colour(200));
 }
 
 void cscr_draw_empty_frame() {
@@ -234,7 +245,7 @@ void cscr_draw_empty_frame() {
     // The line between the chart and the value column, and one under the dates of the day axis where the screen
     // leaves a free row above the message line.
     const int x = cscr_text_x(60.5f) - 1;
-    gfx_draw_line(x, 0, x, gfx_state.height - 1, cscr_colour(200));
+    cscr_draw_value_column_line(0, gfx_state.height - 1);
     const int below_dates = chart_geometry.axis_y + 14, message = cscr_message_top();
     if (message - below_dates >= 3) {
         const int y = (below_dates + message) / 2;

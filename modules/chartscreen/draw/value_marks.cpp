@@ -142,7 +142,7 @@ void cscr_draw_change_arrows(int day_index) {
     }
 }
 
-void cscr_draw_rating_frame() {
+void cscr_draw_rating_lines() {
     const int colour = cscr_colour(200);
     const int x1 = cscr_text_x(65) + 3, x2 = cscr_text_x(78) + 4, middle = cscr_text_x(71) + 4;
     // Under the bracket of the last label row.
@@ -151,6 +151,10 @@ void cscr_draw_rating_frame() {
     gfx_draw_line(x2, y1, x2, y2, colour);
     gfx_draw_line(x1, y2, x2, y2, colour);
     gfx_draw_line(middle, cscr_text_top(24), middle, y2, colour);
+}
+
+void cscr_draw_rating_frame() {
+    cscr_draw_rating_lines();
     gfx_set_text_background(-1);
     gfx_text_at(0, "ER", cscr_colour(222), cscr_text_x(71), cscr_text_baseline(23));
 }

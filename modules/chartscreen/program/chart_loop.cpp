@@ -99,6 +99,7 @@ bool prompt_symbol(ChartLoop& loop, char* symbol) {
     const int extended = fld_gfx_edit(code, screen_line::message, prompt_column, 0, 9, 'T', text, {}, 0);
     // The field's band goes: the chart's ratings stand there.
     fld_gfx_draw(prompt_column, screen_line::message, gfx_field_style::plain, 8, "", "");
+    cscr_draw_value_column_line(cscr_message_band_top(), gfx_state.height - 1);
     if (!extended && code == key::esc) {
         loop.running = false;
         return false;

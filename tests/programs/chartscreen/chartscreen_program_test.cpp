@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/support/harness.h"
+#include "tests/support/picture_text.h"
 #include "tests/support/programs.h"
 #include "tests/support/sample_module_folder.h"
 
@@ -168,4 +169,39 @@ TEST(ChartScreenProgram, CtrlRBrowsesAReportWhoseLineIsChartedAndEscReturnsToIt)
         << f.read("chart.txt");
     EXPECT_NE(f.read("again.txt").find(report_prompt), std::string::npos) << f.read("again.txt");
     EXPECT_EQ(f.read("menu-args.txt"), "T 1584 0\n");
+}
+
+namespace {
+
+const struct {
+    const char* name;
+    int type, colour_flag;
+} displays[] = {{"Hercules", 1, 0}, {"640 x 200", 2, 1}, {"EGA", 5, 1}};
+
+// The first column, right of the chart's day columns, that is lit from the top row to the middle of the screen.
+int separator_column(const Picture& p) {
+    for (int x = 470; x < p.width; ++x) {
+        bool lit = true;
+        for (int y = 0; y < p.height / 2 && lit; ++y) lit = p.rgb[static_cast<size_t>(y * p.width + x)] != 0;
+        if (lit) return x;
+    }
+    return -1;
+}
+
+}  // namespace
+
+// The line between the chart and the value column runs whole from top to bottom once a symbol has been typed in the
+// field at the foot of the screen, which stands across it.
+TEST(ChartScreenProgram, TheValueColumnsLineStaysWholeUnderTheSymbolField) {
+    for (const auto& d : displays) {
+        ChartFolder f;
+        f.use_display(d.type, d.colour_flag);
+        const ProgramRun run = f.run("type ARVB\nkey Enter\nscreen chart.png\nkey Esc\nkey Esc\n");
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const Picture p = read_picture(f.data + "/chart.png");
+        const int x = separator_column(p);
+        ASSERT_GT(x, 0) << d.name;
+        for (int y = 0; y < p.height; ++y)
+            EXPECT_EQ(p.rgb[static_cast<size_t>(y * p.width + x)], p.rgb[static_cast<size_t>(x)]) << d.name << " " << y;
+    }
 }

@@ -146,6 +146,23 @@ TEST_F(ValueColumnTest, SelectingRowsAndBackLeavesEveryPixel) {
     }
 }
 
+// The ratings written into their frame leave every line of it whole: no pixel of the frame turns to background.
+TEST_F(ValueColumnTest, RatingsLeaveTheirFrameWhole) {
+    for (const DisplayCase& d : {hercules_display, cga_display, ega_display}) {
+        chart(d, 1992, 12, 31);
+        const auto frame = pixels();
+        cscr_show_ratings(0.59f, 1.0f);
+        cscr_show_ratings(0.07f, 0.11f);
+        const auto shown = pixels();
+        const int frame_colour = stored(200), background = stored(201);
+        const int top = cscr_text_top(23);
+        size_t gaps = 0;
+        for (size_t i = static_cast<size_t>(top) * gfx_state.width; i < frame.size(); ++i)
+            gaps += frame[i] == frame_colour && shown[i] == background;
+        EXPECT_EQ(gaps, 0u) << d.name;
+    }
+}
+
 // A value page turned there and back gives the same picture, also where the two pages write a row at other columns:
 // the index's price of page 2 (four digits from column 70) under the narrow relative-strength value of page 1 (from
 // column 73).
