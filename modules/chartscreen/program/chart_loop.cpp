@@ -52,13 +52,14 @@ void free_members(ChartLoop& loop) {
     loop.member_index = 0;
 }
 
-// Back to the prompt: the state that every failure and every Esc leaves.
+// Back to the prompt: the state that every failure leaves. A report that is active keeps the selected row for the
+// next symbol it hands out.
 void reset_to_prompt(ChartLoop& loop) {
     chart_view.cursor = 165;
     chart_view.page = 0;
     loop.source = symbol_source::typed;
     end_tag_walk(loop);
-    chart_view.selected_row = 1;
+    if (!report_browser.active) chart_view.selected_row = 1;
 }
 
 // After every return from a report, and before its menu shows again, the dotted grid comes back.

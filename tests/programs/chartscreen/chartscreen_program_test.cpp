@@ -205,3 +205,18 @@ TEST(ChartScreenProgram, TheValueColumnsLineStaysWholeUnderTheSymbolField) {
             EXPECT_EQ(p.rgb[static_cast<size_t>(y * p.width + x)], p.rgb[static_cast<size_t>(x)]) << d.name << " " << y;
     }
 }
+
+// With a report active the selected row stays as it was when a chart from the report is left, whether with Esc or
+// because the next symbol of the report has no price file: the report's symbol charted again shows the same rows.
+TEST(ChartScreenProgram, AReportKeepsTheSelectedRowThroughEscAndAFailedLoad) {
+    ChartFolder f;
+    std::filesystem::remove(f.data + "/TICK/ELBS.DTA");  // the report's second line
+    const std::string open_first = "key Ctrl-r\nkey Enter\nkey Enter\nkey Enter\nkey Down 2\nscreen first.png\n";
+    const ProgramRun escaped = f.run(open_first + "key Esc\nkey Enter\nscreen again.png\nkey Esc 8\n");
+    ASSERT_EQ(escaped.status, 0) << escaped.errors;
+    EXPECT_TRUE(f.read("first.png") == f.read("again.png"));
+    const ProgramRun failed =
+        f.run(open_first + "key Esc\nkey Down\nkey Enter\nkey Esc\nkey Up\nkey Enter\nscreen again.png\nkey Esc 8\n");
+    ASSERT_EQ(failed.status, 0) << failed.errors;
+    EXPECT_TRUE(f.read("first.png") == f.read("again.png"));
+}
