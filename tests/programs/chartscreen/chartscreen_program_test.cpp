@@ -220,3 +220,14 @@ TEST(ChartScreenProgram, AReportKeepsTheSelectedRowThroughEscAndAFailedLoad) {
     ASSERT_EQ(failed.status, 0) << failed.errors;
     EXPECT_TRUE(f.read("first.png") == f.read("again.png"));
 }
+
+// A mouse step reaches the cross-hair before the next screen step, as a person's mouse would: with or without an
+// idle step between, the picture shows the cross-hair moved, and a click then lays the first end of a line.
+TEST(ChartScreenProgram, TheCrossHairFollowsAMouseStepAtOnce) {
+    ChartFolder f;
+    const std::string chart = "type ARVB\nkey Enter\ntype M\nscreen still.png\n";
+    ASSERT_EQ(f.run(chart + "mouse 40 -20\nscreen moved.png\nkey Esc\nkey Esc\n").status, 0);
+    ASSERT_EQ(f.run(chart + "mouse 40 -20\nidle\nscreen waited.png\nkey Esc\nkey Esc\n").status, 0);
+    EXPECT_TRUE(f.read("still.png") != f.read("moved.png"));
+    EXPECT_TRUE(f.read("moved.png") == f.read("waited.png"));
+}
