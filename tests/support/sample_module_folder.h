@@ -14,6 +14,13 @@
 #include "tests/support/harness.h"
 #include "tests/support/programs.h"
 
+// The three kinds of chart screen, as the settings page names them.
+struct ChartDisplay {
+    const char* name;
+    int type, colour_flag;
+};
+inline constexpr ChartDisplay chart_displays[] = {{"Hercules", 1, 0}, {"640 x 200", 2, 1}, {"EGA", 5, 1}};
+
 struct SampleModuleFolder {
     static constexpr const char clock_time[] = "2026-06-16T18:00:00";
 

@@ -173,11 +173,6 @@ TEST(ChartScreenProgram, CtrlRBrowsesAReportWhoseLineIsChartedAndEscReturnsToIt)
 
 namespace {
 
-const struct {
-    const char* name;
-    int type, colour_flag;
-} displays[] = {{"Hercules", 1, 0}, {"640 x 200", 2, 1}, {"EGA", 5, 1}};
-
 // The first column, right of the chart's day columns, that is lit from the top row to the middle of the screen.
 int separator_column(const Picture& p) {
     for (int x = 470; x < p.width; ++x) {
@@ -193,7 +188,7 @@ int separator_column(const Picture& p) {
 // The line between the chart and the value column runs whole from top to bottom once a symbol has been typed in the
 // field at the foot of the screen, which stands across it.
 TEST(ChartScreenProgram, TheValueColumnsLineStaysWholeUnderTheSymbolField) {
-    for (const auto& d : displays) {
+    for (const auto& d : chart_displays) {
         ChartFolder f;
         f.use_display(d.type, d.colour_flag);
         const ProgramRun run = f.run("type ARVB\nkey Enter\nscreen chart.png\nkey Esc\nkey Esc\n");
@@ -236,7 +231,7 @@ TEST(ChartScreenProgram, TheCrossHairFollowsAMouseStepAtOnce) {
 // cursor moved and moved back in both styles, a row selected and deselected (the candlestick zoom among them), and
 // the arrow cursor moved with the zoom shown, in either order.
 TEST(ChartScreenProgram, OneStateReachedTwoWaysGivesOnePicture) {
-    for (const auto& d : displays) {
+    for (const auto& d : chart_displays) {
         ChartFolder f;
         f.use_display(d.type, d.colour_flag);
         const ProgramRun run = f.run(

@@ -235,21 +235,12 @@ TEST(MarketScreenProgram, TrendLinesOnAnotherIndexTakeItsPrices) {
     }
 }
 
-namespace {
-
-const struct {
-    const char* name;
-    int type, colour_flag;
-} displays[] = {{"Hercules", 1, 0}, {"640 x 200", 2, 1}, {"EGA", 5, 1}};
-
-}  // namespace
-
 // + three times comes back to the Dow Jones as it was drawn, on each display and with a panel of each kind selected:
 // one on the Dow Jones, the moving average of the charted index (row 9), its Bollinger bands (page 2, row 9) and its
 // ZigZag line (page 2, row 15).
 TEST(MarketScreenProgram, PlusRoundTheThreeIndexesGivesThePictureBack) {
     const char* rows[] = {"", "key Down 8\n", "key Enter\nkey Down 8\n", "key Enter\nkey Up\n"};
-    for (const auto& d : displays) {
+    for (const auto& d : chart_displays) {
         MarketFolder f;
         f.use_display(d.type, d.colour_flag);
         for (const char* row : rows) {
