@@ -266,3 +266,18 @@ TEST(MarketScreenProgram, TheStartUpFrameIsTheMarketPage) {
     for (const char* label : {"AD Lne", "SumInd", "RS S&P"}) EXPECT_TRUE(picture_shows(rows, label)) << label;
     for (const char* label : {"TCI", "SK-SD", "RS SPX", "RS ?"}) EXPECT_FALSE(picture_shows(rows, label)) << label;
 }
+
+// The candlestick zoom follows the cursor: moved with the zoom shown, or the zoom chosen after the move, the picture
+// is the same, with either cursor style.
+TEST(MarketScreenProgram, TheCandlestickZoomFollowsTheCursor) {
+    for (const auto& d : chart_displays) {
+        MarketFolder f;
+        f.use_display(d.type, d.colour_flag);
+        for (const char* style : {"", "type A\n"}) {
+            const std::string undo = style[0] ? "type A\nkey Esc\n" : "key Esc\n";
+            ASSERT_EQ(f.run(std::string(style) + "key Up\nkey Left 12\nscreen zoom-first.png\n" + undo).status, 0);
+            ASSERT_EQ(f.run(std::string(style) + "key Left 12\nkey Up\nscreen moved-first.png\n" + undo).status, 0);
+            EXPECT_TRUE(f.read("zoom-first.png") == f.read("moved-first.png")) << d.name << " " << style;
+        }
+    }
+}
