@@ -80,7 +80,8 @@ void show_price_rows(const MarketView& v) {
 void show_row22(const MarketView& v) {
     const int colour = cscr_colour(223);
     if (v.selected_row != 15 || v.screen->page_count == 1) {
-        cscr_write_cell(22, label_column, 7, "Trend:", cscr_colour(label_colour));
+        // Over the nine cells of "Candl Stk": on the wider Hercules cells the trend word's clear starts past seven.
+        cscr_write_cell(22, label_column, 9, "Trend:", cscr_colour(label_colour));
         cscr_show_trend_word(v.cursor);
         return;
     }
