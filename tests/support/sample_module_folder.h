@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/harness.h"
@@ -64,3 +65,19 @@ struct SampleModuleFolder {
         return line;
     }
 };
+
+// Runs the script in a fresh folder on each chart display and expects the two pictures of each pair to be the same,
+// every pixel.
+template <class Folder>
+void expect_same_pictures(const std::string& script, std::initializer_list<std::pair<const char*, const char*>> pairs) {
+    for (const ChartDisplay& d : chart_displays) {
+        Folder f;
+        f.use_display(d.type, d.colour_flag);
+        const ProgramRun run = f.run(script);
+        ASSERT_EQ(run.status, 0) << d.name << " " << run.errors;
+        for (const auto& [a, b] : pairs) {
+            EXPECT_FALSE(f.read(a).empty()) << d.name << " " << a;
+            EXPECT_TRUE(f.read(a) == f.read(b)) << d.name << ": " << b << " is not " << a;
+        }
+    }
+}

@@ -231,23 +231,17 @@ TEST(ChartScreenProgram, TheCrossHairFollowsAMouseStepAtOnce) {
 // cursor moved and moved back in both styles, a row selected and deselected (the candlestick zoom among them), and
 // the arrow cursor moved with the zoom shown, in either order.
 TEST(ChartScreenProgram, OneStateReachedTwoWaysGivesOnePicture) {
-    for (const auto& d : chart_displays) {
-        ChartFolder f;
-        f.use_display(d.type, d.colour_flag);
-        const ProgramRun run = f.run(
-            "type ARVB\nkey Enter\nscreen base.png\nkey Enter\nkey Enter\nscreen page.png\nkey Left 3\nkey Right 3\n"
-            "screen cursor.png\nkey Up\nkey Down\nscreen row.png\nkey Down 3\nkey Up 3\nscreen rows.png\ntype A\n"
-            "screen arrows.png\nkey Left 2\nkey Right 2\nscreen arrows-back.png\nkey Up\nkey Left\n"
-            "screen zoom-then-left.png\ntype A\nkey Esc\nkey Esc\n");
-        ASSERT_EQ(run.status, 0) << run.errors;
-        for (const char* same : {"page.png", "cursor.png", "row.png", "rows.png"})
-            EXPECT_TRUE(f.read("base.png") == f.read(same)) << d.name << " " << same;
-        EXPECT_TRUE(f.read("arrows.png") == f.read("arrows-back.png")) << d.name;
-        EXPECT_TRUE(f.read("base.png") != f.read("arrows.png")) << d.name;
-        const ProgramRun other = f.run(
-            "type ARVB\nkey Enter\ntype A\nkey Left\nkey Up\nscreen left-then-zoom.png\n"
-            "type A\nkey Esc\nkey Esc\n");
-        ASSERT_EQ(other.status, 0) << other.errors;
-        EXPECT_TRUE(f.read("zoom-then-left.png") == f.read("left-then-zoom.png")) << d.name;
-    }
+    expect_same_pictures<ChartFolder>(
+        "type ARVB\nkey Enter\nscreen base.png\nkey Enter\nkey Enter\nscreen page.png\nkey Left 3\nkey Right 3\n"
+        "screen cursor.png\nkey Up\nkey Down\nscreen row.png\nkey Down 3\nkey Up 3\nscreen rows.png\ntype A\n"
+        "screen arrows.png\nkey Left 2\nkey Right 2\nscreen arrows-back.png\nkey Up\nkey Left\n"
+        "screen zoom-then-left.png\nkey Right\nkey Down\nscreen arrows-again.png\nkey Left\nkey Up\n"
+        "screen left-then-zoom.png\ntype A\nkey Esc\nkey Esc\n",
+        {{"base.png", "page.png"},
+         {"base.png", "cursor.png"},
+         {"base.png", "row.png"},
+         {"base.png", "rows.png"},
+         {"arrows.png", "arrows-back.png"},
+         {"arrows.png", "arrows-again.png"},
+         {"zoom-then-left.png", "left-then-zoom.png"}});
 }

@@ -285,14 +285,8 @@ TEST(MarketScreenProgram, TheCandlestickZoomFollowsTheCursor) {
 // A row selected and deselected (the candlestick zoom among them), a page turned round and the cursor moved and
 // moved back give the picture they started from, on each display.
 TEST(MarketScreenProgram, OneStateReachedTwoWaysGivesOnePicture) {
-    for (const auto& d : chart_displays) {
-        MarketFolder f;
-        f.use_display(d.type, d.colour_flag);
-        const ProgramRun run = f.run(
-            "screen base.png\nkey Up\nkey Down\nscreen row.png\nkey Enter\nkey Enter\nscreen page.png\n"
-            "key Right 4\nkey Left 4\nscreen cursor.png\nkey Esc\n");
-        ASSERT_EQ(run.status, 0) << run.errors;
-        for (const char* same : {"row.png", "page.png", "cursor.png"})
-            EXPECT_TRUE(f.read("base.png") == f.read(same)) << d.name << " " << same;
-    }
+    expect_same_pictures<MarketFolder>(
+        "screen base.png\nkey Up\nkey Down\nscreen row.png\nkey Enter\nkey Enter\nscreen page.png\n"
+        "key Right 4\nkey Left 4\nscreen cursor.png\nkey Esc\n",
+        {{"base.png", "row.png"}, {"base.png", "page.png"}, {"base.png", "cursor.png"}});
 }
