@@ -296,19 +296,24 @@ bool pc_bios_video(IntRegs& r) {
         case 0x0A:
             write_cells(r.bh & 7, static_cast<uint8_t>(r.al), 0, static_cast<uint16_t>(regs_cx(r)), false);
             return true;
-        case 0x0B:
+        case 0x0B: {
+            // In a text mode the background call colours only the border, and the palette select means nothing:
+            // the sixteen text colours stay as the mode set them.
+            const int mode = m.bda[bda::video_mode] & 0x7F;
+            const bool text = mode <= 3 || mode == 7;
             if ((r.bh & 0xFF) == 0) {
                 m.cga_colour_reg = static_cast<uint8_t>((m.cga_colour_reg & 0xF0) | (r.bl & 0x0F));
-                m.attr[0] = static_cast<uint8_t>(r.bl & 0x0F);
+                m.attr[text ? 17 : 0] = static_cast<uint8_t>(r.bl & 0x0F);
             } else {
                 m.cga_colour_reg = static_cast<uint8_t>((m.cga_colour_reg & ~0x20) | ((r.bl & 1) << 5));
-                if ((m.bda[bda::video_mode] & 0x7F) <= 5) {
+                if (mode == 4 || mode == 5) {
                     const bool cyan = r.bl & 1;
                     m.attr[1] = cyan ? 0x13 : 0x12, m.attr[2] = cyan ? 0x15 : 0x14, m.attr[3] = cyan ? 0x17 : 0x16;
                 }
             }
             pc_touch_screen();
             return true;
+        }
         case 0x0C:
             write_pixel(static_cast<uint16_t>(regs_cx(r)), static_cast<uint16_t>(regs_dx(r)),
                         static_cast<uint8_t>(r.al));

@@ -2,6 +2,7 @@
 // in the machine so that the next program of a chain carries on from it.
 #include "platform/pc/script.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,6 +16,9 @@
 #include "platform/pc/screen_dump.h"
 
 namespace {
+
+// How long a mouse step takes when it arrives during a timed wait: one tick of the BIOS clock.
+constexpr int64_t mouse_step_ms = 55;
 
 std::vector<std::string> g_lines;
 bool g_loaded = false;
@@ -171,7 +175,15 @@ bool pc_script_step(bool timed, int64_t timed_ms) {
         const int index = skip_to_input();
         if (index < 0) script_ended();
         const Step s = parse(g_lines[index]);
-        if (s.verb == "mouse" || s.verb == "click") return true;
+        if (s.verb == "mouse" || s.verb == "click") {
+            // A person's mouse moves while the program waits: a timed wait that polls it, such as the cross-hair's,
+            // sees a clock tick pass, runs out and reads the mouse before the script goes on.
+            if (timed) {
+                pc_clock_advance(std::min<int64_t>(timed_ms, mouse_step_ms));
+                return false;
+            }
+            return true;
+        }
         if (s.verb == "type") {
             if (s.rest.empty()) bad_line(index + 1, "type needs text");
             push(pc_key_from_char(s.rest[M().script_sub]));

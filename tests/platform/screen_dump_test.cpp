@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/pc/bios.h"
 #include "platform/pc/fonts.h"
 #include "platform/pc/graphics_text.h"
 #include "platform/pc/memory_map.h"
@@ -69,6 +70,28 @@ TEST(TextScreen, RendersCellsInTheirColours) {
     EXPECT_EQ(p.rgb[0], 0xFFFF55u);
     write_at(0, 0, " ", 0x1E);
     EXPECT_EQ(pc_render().rgb[0], 0x0000AAu);
+}
+
+// The background and palette calls that a program makes as it sets the text mode again after a four-colour
+// graphics mode leave the text colours as they are: blue stays blue and cyan cyan.
+TEST(TextScreen, KeepsItsColoursAfterThePaletteCalls) {
+    TestMachine m;
+    auto video = [](int ah, int al, int bh, int bl) {
+        IntRegs r{};
+        r.ah = static_cast<int16_t>(ah), r.al = static_cast<int16_t>(al), r.bh = static_cast<int16_t>(bh),
+        r.bl = static_cast<int16_t>(bl);
+        pc_bios_video(r);
+    };
+    video(0, 4, 0, 0);
+    video(0x0B, 0, 1, 0);  // the red, green and brown palette of the four-colour mode
+    video(0, 3, 0, 0);
+    video(0x0B, 0, 0, 0);
+    video(0x0B, 0, 1, 0);
+    write_at(0, 0, " ", 0x10);  // blue
+    write_at(0, 1, " ", 0x30);  // cyan
+    const Picture p = pc_render();
+    EXPECT_EQ(p.rgb[0], 0x0000AAu);
+    EXPECT_EQ(p.rgb[8], 0x00AAAAu);
 }
 
 TEST(GraphicsText, BiosTextInAGraphicsModeReadsBack) {

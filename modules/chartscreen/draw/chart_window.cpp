@@ -38,7 +38,9 @@ void cscr_draw_window(const WindowPicture& w) {
     cscr_draw_price_scale(s.range_low, s.range_low + s.price_per_dot * chart_geometry.layout.grid_step);
     cscr_redraw_day_axis(w.weekly);
     if (w.panel) cscr_draw_panel(*w.panel, w.cursor, chart_cursor.style);
-    cscr_draw_cursor_at(0, 2, w.cursor);
+    // The candlestick zoom draws the arrow cursor itself when it comes up: erased first, it is not saved as the
+    // background of its own second drawing.
+    cscr_draw_cursor_at(0, 1, w.cursor);
     cscr_draw_direction_arrows(0);
 }
 
@@ -47,5 +49,5 @@ void cscr_change_panel(const Panel& panel, int cursor) {
     cscr_draw_cursor_at(0, 0, cursor);
     cscr_draw_panel(panel, cursor, chart_cursor.style);
     if (was_zoom && panel.kind != PanelKind::candle_zoom) cscr_redraw_day_axis(chart_series.weekly);
-    cscr_draw_cursor_at(0, 2, cursor);
+    cscr_draw_cursor_at(0, 1, cursor);
 }

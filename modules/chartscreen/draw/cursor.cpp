@@ -26,6 +26,19 @@ void restore(std::vector<uint8_t>& buffer, int x, int y) {
     buffer.clear();
 }
 
+// The line cursor's columns are kept pixel by pixel: an image one pixel wide that starts on a byte boundary of a
+// two-colour screen is put back as a whole byte, which would also put back the seven pixels beside it as they stood
+// (the first columns of the signal markers among them).
+void save_column(std::vector<uint8_t>& buffer, int x, int y1, int y2) {
+    buffer.clear();
+    for (int y = y1; y <= y2; ++y) buffer.push_back(static_cast<uint8_t>(gfx_get_pixel(x, y)));
+}
+
+void restore_column(std::vector<uint8_t>& buffer, int x, int y1) {
+    for (size_t i = 0; i < buffer.size(); ++i) gfx_put_pixel(x, y1 + static_cast<int>(i), buffer[i]);
+    buffer.clear();
+}
+
 }  // namespace
 
 void cscr_draw_arrow_marker(int y, int x, int mode, int colour) {
@@ -51,20 +64,20 @@ void cscr_draw_cursor_line(int keep_lower, int mode, int x, int, int) {
         return;
     }
     if ((mode == 0 || mode == 1) && c.line_x >= 0) {
-        restore(c.under_upper, c.line_x + 2, g.price_top);
+        restore_column(c.under_upper, c.line_x + 2, g.price_top);
         // Kept, the lower piece goes with the lower panel that is drawn anew.
-        if (!keep_lower && c.lower_saved) restore(c.under_lower, c.line_x + 2, c.line_lower_y);
+        if (!keep_lower && c.lower_saved) restore_column(c.under_lower, c.line_x + 2, c.line_lower_y);
         c.under_lower.clear();
         c.lower_saved = false;
         c.line_x = -1;
     }
     if (mode == 1 || mode == 2) {
         const int cx = x + 2;
-        save(c.under_upper, cx, g.price_top, cx, g.cursor_split);
+        save_column(c.under_upper, cx, g.price_top, g.cursor_split);
         gfx_draw_line(cx, g.price_top, cx, g.cursor_split, cscr_colour(cursor_colour));
         if (!c.zoom_shown) {
             c.line_lower_y = g.cursor_split + 1 + (c.strip_in_use ? 4 : 0);
-            save(c.under_lower, cx, c.line_lower_y, cx, g.lower_bottom);
+            save_column(c.under_lower, cx, c.line_lower_y, g.lower_bottom);
             gfx_draw_line(cx, c.line_lower_y, cx, g.lower_bottom, cscr_colour(cursor_colour));
             c.lower_saved = true;
         }

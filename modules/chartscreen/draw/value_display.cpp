@@ -61,15 +61,27 @@ std::string date_text(DayNumber day) {
     return text;
 }
 
+// The length of the label each row shows.
+int label_length[label_rows + 1] = {};
+
 // A label over the cells it takes; the relative-strength labels run longer than the others, and the label of row 22
-// ends where its value begins. A shorter label clears what a longer one on its row left.
+// ends where its value begins unless it is one of the two that row 15 gives it. A shorter label clears what a longer
+// one on its row left.
 void write_label(int row, const std::string& label) {
-    static int written[label_rows + 1] = {};
     const int length = static_cast<int>(label.size());
-    const int width = row == 22 ? 7 : std::max({9, length, written[row]});
-    written[row] = length;
+    const int width = std::max({row == 22 ? 7 : 9, length, label_length[row]});
+    label_length[row] = length;
     clear_cell(row, label_column, width);
     cscr_write_cell(row, label_column, 0, label.c_str(), cscr_colour(label_colour));
+}
+
+// The value column is cleared from the end of each row's label to the right edge, so a value written at another
+// column or over another width (the two pages place some rows apart) leaves nothing behind.
+void clear_value_column() {
+    for (int row = 1; row < 22; ++row) {
+        const int from = std::max(70, label_column + label_length[row]);
+        clear_cell(row, static_cast<float>(from), 80 - from);
+    }
 }
 
 // Label row 22 while row 15 is selected: the date on page 1, the ZigZag value on page 2.
@@ -134,6 +146,7 @@ void cscr_show_values(int page, int k, int selected_row, RecomputeFlags& flags, 
                       char display) {
     const int colour = cscr_colour(value_colour);
     cscr_write_cell(0, label_column, 19, date_text(chart_series.day[window_first_index + k]).c_str(), colour);
+    clear_value_column();
     const auto prices = cscr_price_cells(page, k, display);
     for (int r = 0; r < price_rows; ++r) draw_cell(r + 1, prices[r].cell, colour);
     if (page == 1) cscr_draw_change_arrows(window_first_index + k);
@@ -189,6 +202,7 @@ void cscr_show_ratings(float up, float down) {
     const int colour = cscr_colour(value_colour);
     cscr_show_count(24, 66, colour, static_cast<uint32_t>(std::max(0.0f, (up + 0.005f) * 100)), 3);
     cscr_show_count(24, 74, colour, static_cast<uint32_t>(std::max(0.0f, (down + 0.005f) * 100)), 3);
+    cscr_draw_rating_lines();
 }
 
 void cscr_show_message(const char* text) {
@@ -200,9 +214,14 @@ void cscr_show_message(const char* text) {
     gfx_set_text_background(saved);
 }
 
+int cscr_message_band_top() {
+    const int bottom = std::min(fld_gfx_pixel_row(25), gfx_state.height - 1);
+    return std::max(0, std::min(bottom - chart_pixel(chart_layout().cell_h) + 1, cscr_message_top()));
+}
+
 MessageStrip::MessageStrip() {
     const int bottom = std::min(fld_gfx_pixel_row(25), gfx_state.height - 1);
-    y = std::max(0, std::min(bottom - chart_pixel(chart_layout().cell_h) + 1, cscr_message_top()));
+    y = cscr_message_band_top();
     const int right = std::min(639, gfx_state.width - 1);
     under.assign(static_cast<size_t>(std::max<int32_t>(gfx_image_size(x, y, right, bottom), 0)), 0);
     gfx_get_image(x, y, right, bottom, under);
@@ -212,7 +231,12 @@ MessageStrip::~MessageStrip() {
     if (!under.empty()) gfx_put_image(x, y, under, put_op::copy);
 }
 
-void cscr_draw_empty_screen(int page, int selected_row, int no_prompt) {
+void cscr_draw_value_column_line(int y1, int y2) {
+    const int x = cscr_text_x(60.5f) - 1;
+    gfx_draw_line(x, y1, x, y2, cscr_colour(200));
+}
+
+void cscr_draw_empty_frame() {
     gfx_clear_screen(cscr_colour(201));
     cscr_forget_marks();
     cscr_draw_price_axis();
@@ -221,13 +245,17 @@ void cscr_draw_empty_screen(int page, int selected_row, int no_prompt) {
     // The line between the chart and the value column, and one under the dates of the day axis where the screen
     // leaves a free row above the message line.
     const int x = cscr_text_x(60.5f) - 1;
-    gfx_draw_line(x, 0, x, gfx_state.height - 1, cscr_colour(200));
+    cscr_draw_value_column_line(0, gfx_state.height - 1);
     const int below_dates = chart_geometry.axis_y + 14, message = cscr_message_top();
     if (message - below_dates >= 3) {
         const int y = (below_dates + message) / 2;
         gfx_draw_line(0, y, x, y, cscr_colour(200));
     }
     cscr_draw_rating_frame();
+}
+
+void cscr_draw_empty_screen(int page, int selected_row, int no_prompt) {
+    cscr_draw_empty_frame();
     cscr_show_labels(page, selected_row, shown_type, shown_index.c_str(), shown_group.c_str());
     if (!no_prompt) cscr_show_message("Enter ticker or group symbol or Ctrl-R to Browse Reports.");
 }
@@ -247,6 +275,8 @@ int cscr_select_row(int cursor, int& selected_row, int delta, int page, bool ind
             show_row22_value(page, cursor);
         else
             cscr_show_trend_word(cursor);
+        // The bracket's lines run through the cells of row 22 just cleared.
+        if (selected_row == 15) cscr_bracket_row(selected_row, bracket_base);
     }
     cscr_change_panel(panels.rows[selected_row - 1], cursor);
     return selected_row;

@@ -45,8 +45,15 @@ void cscr_show_title(bool tagged, int position, const char* long_type);
 void cscr_show_ratings(float up, float down);
 // The screen without a chart: background, frame, the labels of the page and, unless no_prompt, the prompt.
 void cscr_draw_empty_screen(int page, int selected_row, int no_prompt);
+// Its background and frame alone, for a screen that writes labels of its own.
+void cscr_draw_empty_frame();
+// The line between the chart and the value column, from y1 to y2: a field at the foot of the screen crosses it.
+void cscr_draw_value_column_line(int y1, int y2);
 // A text on the message line under the chart ("" clears it).
 void cscr_show_message(const char* text);
+
+// The top of the band that a field on the message line takes.
+int cscr_message_band_top();
 
 // The pixels under the full-width prompt band of the message line, put back when the guard ends: the band reaches
 // into the dates of the day axis and over the ratings.

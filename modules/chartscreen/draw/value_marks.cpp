@@ -2,6 +2,7 @@
 #include "modules/chartscreen/draw/value_marks.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "charts/series/chart_series.h"
 #include "graphics/draw/draw.h"
@@ -27,6 +28,58 @@ void draw_bracket(int text_row, int colour, float left_column) {
     gfx_draw_line(x1, y1, x2, y1, colour);
     gfx_draw_line(x1, y2, x2, y2, colour);
     gfx_draw_line(x2, y1, x2, y2, colour);
+}
+
+// On the 640 x 200 screen the rows of text touch, and the bracket's lines run through the descenders of its own
+// row and of the row above. There the pixels under the lines are kept while the bracket stands and put back when it
+// moves, wherever it still stands; elsewhere its lines lie in blank pixel rows and are erased in the background.
+struct UnderBracket {
+    int row = 0;
+    std::vector<int> x, y, under, drawn;
+};
+UnderBracket under_bracket;
+
+bool lines_cross_text() {
+    return chart_geometry.kind == 1;
+}
+
+void bracket_pixels(int text_row, std::vector<int>& xs, std::vector<int>& ys) {
+    int y1 = 0, y2 = 0;
+    cscr_bracket_rows(text_row, y1, y2);
+    const int x1 = cscr_text_x(60.75f), x2 = cscr_trunc(80 * chart_geometry.layout.cell_w - 1);
+    for (int y : {y1, y2})
+        for (int x = x1; x <= x2; ++x) xs.push_back(x), ys.push_back(y);
+    for (int y = y1 + 1; y < y2; ++y) xs.push_back(x2), ys.push_back(y);
+}
+
+// Draws the bracket at a text row; a pixel that still shows the bracket drawn there before keeps what lay under it.
+void draw_bracket_keeping(int text_row) {
+    if (!lines_cross_text()) {
+        draw_bracket(text_row, cscr_colour(223), 60.75f);
+        return;
+    }
+    UnderBracket next;
+    next.row = text_row;
+    bracket_pixels(text_row, next.x, next.y);
+    const bool same = under_bracket.row == text_row && under_bracket.x.size() == next.x.size();
+    for (size_t i = 0; i < next.x.size(); ++i) {
+        const int now = gfx_get_pixel(next.x[i], next.y[i]);
+        next.under.push_back(same && now == under_bracket.drawn[i] ? under_bracket.under[i] : now);
+    }
+    draw_bracket(text_row, cscr_colour(223), 60.75f);
+    for (size_t i = 0; i < next.x.size(); ++i) next.drawn.push_back(gfx_get_pixel(next.x[i], next.y[i]));
+    under_bracket = std::move(next);
+}
+
+void erase_bracket(int text_row) {
+    if (!lines_cross_text() || under_bracket.row != text_row) {
+        draw_bracket(text_row, cscr_colour(201), 60.5f);
+        return;
+    }
+    const UnderBracket& u = under_bracket;
+    for (size_t i = 0; i < u.x.size(); ++i)
+        if (gfx_get_pixel(u.x[i], u.y[i]) == u.drawn[i]) gfx_put_pixel(u.x[i], u.y[i], u.under[i]);
+    under_bracket = UnderBracket{};
 }
 
 // An arrow of 5 columns and 7 rows from its top at (x, y), pointing up or down.
@@ -60,17 +113,18 @@ int cscr_bracketed_row() {
 }
 
 void cscr_bracket_row(int row, int base) {
-    draw_bracket(row + base, cscr_colour(223), 60.75f);
+    draw_bracket_keeping(row + base);
 }
 
 void cscr_move_row_bracket(int row, int base) {
     if (row == 0) {
+        // The pixels under it stay known: a bracket drawn again where it still stands keeps them.
         bracket_row = 0;
         return;
     }
-    if (bracket_row) draw_bracket(bracket_row, cscr_colour(201), 60.5f);
+    if (bracket_row) erase_bracket(bracket_row);
     bracket_row = row + base;
-    draw_bracket(bracket_row, cscr_colour(223), 60.75f);
+    draw_bracket_keeping(bracket_row);
 }
 
 void cscr_draw_signal_marker(int row, int colour_a, int colour_b) {
@@ -142,7 +196,7 @@ void cscr_draw_change_arrows(int day_index) {
     }
 }
 
-void cscr_draw_rating_frame() {
+void cscr_draw_rating_lines() {
     const int colour = cscr_colour(200);
     const int x1 = cscr_text_x(65) + 3, x2 = cscr_text_x(78) + 4, middle = cscr_text_x(71) + 4;
     // Under the bracket of the last label row.
@@ -151,6 +205,10 @@ void cscr_draw_rating_frame() {
     gfx_draw_line(x2, y1, x2, y2, colour);
     gfx_draw_line(x1, y2, x2, y2, colour);
     gfx_draw_line(middle, cscr_text_top(24), middle, y2, colour);
+}
+
+void cscr_draw_rating_frame() {
+    cscr_draw_rating_lines();
     gfx_set_text_background(-1);
     gfx_text_at(0, "ER", cscr_colour(222), cscr_text_x(71), cscr_text_baseline(23));
 }

@@ -17,4 +17,7 @@ void cscr_bracket_rows(int text_row, int& y1, int& y2);
 void cscr_draw_signal_marker(int row, int colour_a, int colour_b);
 void cscr_draw_direction_arrows(int direction);
 void cscr_draw_change_arrows(int day_index);
+// The frame's lines alone: on the shorter screens the bottom line runs through the cells of the ratings, and is
+// drawn again after they are written.
+void cscr_draw_rating_lines();
 void cscr_draw_rating_frame();

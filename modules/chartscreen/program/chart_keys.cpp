@@ -16,6 +16,7 @@
 #include "modules/chartscreen/draw/value_marks.h"
 #include "modules/chartscreen/files/chart_files.h"
 #include "modules/chartscreen/program/chart_loop.h"
+#include "modules/chartscreen/reports/report_browser.h"
 #include "modules/chartscreen/screen/chart_screen.h"
 #include "modules/chartscreen/settings/constants.h"
 #include "modules/chartscreen/splits/split_factors.h"
@@ -44,7 +45,8 @@ int escape(ChartLoop& loop, int) {
     ChartView& v = chart_view;
     v.cursor = 165;
     v.page = 0;
-    v.selected_row = 1;
+    // The report that resumes keeps the row for its next symbol; the prompt starts on the first row.
+    if (!report_browser.active) v.selected_row = 1;
     loop.tag_walk = false;
     tick_free_group_members(loop.members, loop.member_count);
     leave_for(loop, symbol_source::typed);

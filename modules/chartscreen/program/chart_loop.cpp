@@ -52,13 +52,14 @@ void free_members(ChartLoop& loop) {
     loop.member_index = 0;
 }
 
-// Back to the prompt: the state that every failure and every Esc leaves.
+// Back to the prompt: the state that every failure leaves. A report that is active keeps the selected row for the
+// next symbol it hands out.
 void reset_to_prompt(ChartLoop& loop) {
     chart_view.cursor = 165;
     chart_view.page = 0;
     loop.source = symbol_source::typed;
     end_tag_walk(loop);
-    chart_view.selected_row = 1;
+    if (!report_browser.active) chart_view.selected_row = 1;
 }
 
 // The browser: the active report again (or its menu) hands over a symbol to chart; an empty symbol when the menu
@@ -88,6 +89,7 @@ bool prompt_symbol(ChartLoop& loop, char* symbol) {
     const int extended = fld_gfx_edit(code, screen_line::message, prompt_column, 0, 9, 'T', text, {}, 0);
     // The field's band goes: the chart's ratings stand there.
     fld_gfx_draw(prompt_column, screen_line::message, gfx_field_style::plain, 8, "", "");
+    cscr_draw_value_column_line(cscr_message_band_top(), gfx_state.height - 1);
     if (!extended && code == key::esc) {
         loop.running = false;
         return false;

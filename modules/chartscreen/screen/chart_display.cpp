@@ -13,11 +13,13 @@
 #include "modules/chartscreen/draw/crosshair.h"
 #include "modules/chartscreen/draw/layout.h"
 
-// The screen's start: the board decides the display type, then the graphics mode and the chart geometry.
+// The screen's start: the board decides the display type, then the graphics mode and the chart geometry. Only a
+// CGA board that asks for more than its screen can show takes the two-colour set; the settings' own colours hold on
+// every other display, Hercules among them.
 void cscr_start_display() {
     const bool cga_board = std::strcmp(settings.graphics_board, "CGA") == 0;
     const bool cgc_board = std::strcmp(settings.graphics_board, "CGC") == 0;
-    bool two_colours = settings.chart_display == 1 || settings.chart_display == 2;
+    bool two_colours = false;
     if (cga_board && settings.chart_display > 2) {
         settings.chart_display = 2;
         settings.colour_flag = 0;

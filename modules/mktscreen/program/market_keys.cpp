@@ -43,7 +43,11 @@ int next_bar(int k, int direction) {
 void put_cursor(MarketView& v, int k) {
     cscr_draw_cursor_at(0, 0, v.cursor);
     v.cursor = k;
-    cscr_draw_cursor_at(0, 2, v.cursor);
+    // The candlestick zoom is drawn round the cursor day, and draws the cursor with it.
+    if (chart_cursor.zoom_shown)
+        mscr_draw_selected_panel(v);
+    else
+        cscr_draw_cursor_at(0, 2, v.cursor);
     cscr_draw_direction_arrows(v.direction);
     mscr_show_values(v, true);
     mscr_rate_cursor_day(v);
@@ -247,8 +251,10 @@ void next_index(MarketView& v, int) {
     mscr_compute_index(v.index, screen_bars);
     chart_trend_lines = {};
     tick_read_trend_lines(chart_trend_lines, mscr_index_symbol(v.index));
-    redraw(v);
+    // The values first: a panel on the charted index draws the rows that they compute for it.
+    mscr_draw_chart(v, false);
     mscr_show_values(v, false);
+    mscr_draw_selected_panel(v);
     cscr_show_ratings(v.up, v.down);
 }
 

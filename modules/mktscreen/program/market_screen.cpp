@@ -80,7 +80,8 @@ void show_price_rows(const MarketView& v) {
 void show_row22(const MarketView& v) {
     const int colour = cscr_colour(223);
     if (v.selected_row != 15 || v.screen->page_count == 1) {
-        cscr_write_cell(22, label_column, 7, "Trend:", cscr_colour(label_colour));
+        // Over the nine cells of "Candl Stk": on the wider Hercules cells the trend word's clear starts past seven.
+        cscr_write_cell(22, label_column, 9, "Trend:", cscr_colour(label_colour));
         cscr_show_trend_word(v.cursor);
         return;
     }
@@ -200,6 +201,8 @@ void mscr_draw_chart(MarketView& v, bool panel) {
                         .weekly = v.weekly};
         cscr_draw_window(w);
     }
+    // The window forgets the row bracket; the values written next clear cells that its lines run through.
+    cscr_move_row_bracket(v.selected_row, bracket_base);
     cscr_write_cell(0, 20, 38, mscr_index_title(v.index), cscr_colour(label_colour));
     if (v.weekly) show_weekly();
     if (panel) mscr_draw_selected_panel(v);
@@ -240,7 +243,8 @@ bool mscr_start_screen(const MarketScreen& screen, MarketView& v, std::optional<
     v = MarketView{};
     v.screen = &screen;
     v.loaded_market_date = settings.market_date;
-    cscr_draw_empty_screen(0, 1, 1);
+    cscr_draw_empty_frame();
+    mscr_draw_page_frame(v);
     cscr_show_message("Computing .....");
     bool shown = mkt_load_history(screen_bars, 0, static_cast<float>(chart_geometry.layout.grid_step)) == 0;
     if (shown && mscr_compute_and_draw(v) != 0) shown = false;

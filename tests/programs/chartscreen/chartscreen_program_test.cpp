@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/support/harness.h"
+#include "tests/support/picture_text.h"
 #include "tests/support/programs.h"
 #include "tests/support/sample_module_folder.h"
 
@@ -168,4 +169,79 @@ TEST(ChartScreenProgram, CtrlRBrowsesAReportWhoseLineIsChartedAndEscReturnsToIt)
         << f.read("chart.txt");
     EXPECT_NE(f.read("again.txt").find(report_prompt), std::string::npos) << f.read("again.txt");
     EXPECT_EQ(f.read("menu-args.txt"), "T 1584 0\n");
+}
+
+namespace {
+
+// The first column, right of the chart's day columns, that is lit from the top row to the middle of the screen.
+int separator_column(const Picture& p) {
+    for (int x = 470; x < p.width; ++x) {
+        bool lit = true;
+        for (int y = 0; y < p.height / 2 && lit; ++y) lit = p.rgb[static_cast<size_t>(y * p.width + x)] != 0;
+        if (lit) return x;
+    }
+    return -1;
+}
+
+}  // namespace
+
+// The line between the chart and the value column runs whole from top to bottom once a symbol has been typed in the
+// field at the foot of the screen, which stands across it.
+TEST(ChartScreenProgram, TheValueColumnsLineStaysWholeUnderTheSymbolField) {
+    for (const auto& d : chart_displays) {
+        ChartFolder f;
+        f.use_display(d.type, d.colour_flag);
+        const ProgramRun run = f.run("type ARVB\nkey Enter\nscreen chart.png\nkey Esc\nkey Esc\n");
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const Picture p = read_picture(f.data + "/chart.png");
+        const int x = separator_column(p);
+        ASSERT_GT(x, 0) << d.name;
+        for (int y = 0; y < p.height; ++y)
+            EXPECT_EQ(p.rgb[static_cast<size_t>(y * p.width + x)], p.rgb[static_cast<size_t>(x)]) << d.name << " " << y;
+    }
+}
+
+// With a report active the selected row stays as it was when a chart from the report is left, whether with Esc or
+// because the next symbol of the report has no price file: the report's symbol charted again shows the same rows.
+TEST(ChartScreenProgram, AReportKeepsTheSelectedRowThroughEscAndAFailedLoad) {
+    ChartFolder f;
+    std::filesystem::remove(f.data + "/TICK/ELBS.DTA");  // the report's second line
+    const std::string open_first = "key Ctrl-r\nkey Enter\nkey Enter\nkey Enter\nkey Down 2\nscreen first.png\n";
+    const ProgramRun escaped = f.run(open_first + "key Esc\nkey Enter\nscreen again.png\nkey Esc 8\n");
+    ASSERT_EQ(escaped.status, 0) << escaped.errors;
+    EXPECT_TRUE(f.read("first.png") == f.read("again.png"));
+    const ProgramRun failed =
+        f.run(open_first + "key Esc\nkey Down\nkey Enter\nkey Esc\nkey Up\nkey Enter\nscreen again.png\nkey Esc 8\n");
+    ASSERT_EQ(failed.status, 0) << failed.errors;
+    EXPECT_TRUE(f.read("first.png") == f.read("again.png"));
+}
+
+// A mouse step reaches the cross-hair before the next screen step, as a person's mouse would: with or without an
+// idle step between, the picture shows the cross-hair moved, and a click then lays the first end of a line.
+TEST(ChartScreenProgram, TheCrossHairFollowsAMouseStepAtOnce) {
+    ChartFolder f;
+    const std::string chart = "type ARVB\nkey Enter\ntype M\nscreen still.png\n";
+    ASSERT_EQ(f.run(chart + "mouse 40 -20\nscreen moved.png\nkey Esc\nkey Esc\n").status, 0);
+    ASSERT_EQ(f.run(chart + "mouse 40 -20\nidle\nscreen waited.png\nkey Esc\nkey Esc\n").status, 0);
+    EXPECT_TRUE(f.read("still.png") != f.read("moved.png"));
+    EXPECT_TRUE(f.read("moved.png") == f.read("waited.png"));
+}
+
+// One state reached two ways gives one picture, every pixel, on each display: the value page turned round, the
+// cursor moved and moved back in both styles, a row selected and deselected (the candlestick zoom among them), and
+// the arrow cursor moved with the zoom shown, in either order.
+TEST(ChartScreenProgram, OneStateReachedTwoWaysGivesOnePicture) {
+    expect_same_pictures<ChartFolder>(
+        "type ARVB\nkey Enter\nscreen base.png\nkey Enter\nkey Enter\nscreen page.png\nkey Left 3\nkey Right 3\n"
+        "screen cursor.png\nkey Up\nkey Down\nscreen row.png\nkey Down 3\nkey Up 3\nscreen rows.png\ntype A\n"
+        "screen arrows.png\nkey Left 2\nkey Right 2\nscreen arrows-back.png\nkey Up\nkey Left\n"
+        "screen zoom-then-left.png\nkey Right\nkey Down\nscreen arrows-again.png\nkey Left\nkey Up\n"
+        "screen left-then-zoom.png\ntype A\nkey Esc\nkey Esc\n",
+        {{"base.png", "page.png"},
+         {"base.png", "cursor.png"},
+         {"base.png", "row.png"},
+         {"base.png", "rows.png"},
+         {"arrows.png", "arrows-back.png"},
+         {"arrows.png", "arrows-again.png"},
+         {"zoom-then-left.png", "left-then-zoom.png"}});
 }

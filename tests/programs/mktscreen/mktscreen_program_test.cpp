@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/harness.h"
+#include "tests/support/picture_text.h"
 #include "tests/support/programs.h"
 #include "tests/support/sample_module_folder.h"
 
@@ -232,4 +233,60 @@ TEST(MarketScreenProgram, TrendLinesOnAnotherIndexTakeItsPrices) {
         EXPECT_GT(cents(at), 0) << at;
         EXPECT_LT(cents(at), 1000 * 100) << at;
     }
+}
+
+// + three times comes back to the Dow Jones as it was drawn, on each display and with a panel of each kind selected:
+// one on the Dow Jones, the moving average of the charted index (row 9), its Bollinger bands (page 2, row 9) and its
+// ZigZag line (page 2, row 15).
+TEST(MarketScreenProgram, PlusRoundTheThreeIndexesGivesThePictureBack) {
+    const char* rows[] = {"", "key Down 8\n", "key Enter\nkey Down 8\n", "key Enter\nkey Up\n"};
+    for (const auto& d : chart_displays) {
+        MarketFolder f;
+        f.use_display(d.type, d.colour_flag);
+        for (const char* row : rows) {
+            const ProgramRun run = f.run(std::string(row) +
+                                         "screen before.png\ntype +\nscreen nyse.png\ntype +\ntype +\n"
+                                         "screen after.png\nkey Esc\n");
+            ASSERT_EQ(run.status, 0) << run.errors;
+            EXPECT_NE(f.read("before.png"), f.read("nyse.png")) << d.name << " " << row;
+            EXPECT_TRUE(f.read("before.png") == f.read("after.png")) << d.name << " " << row;
+        }
+    }
+}
+
+// Without the market data file the load fails at once: its error window stands over the frame of the market page,
+// not over the ticker chart's labels.
+TEST(MarketScreenProgram, TheStartUpFrameIsTheMarketPage) {
+    MarketFolder f;
+    fs::remove(f.data + "/MARKET/MKTDATA.DAT");
+    const ProgramRun run = f.run("screen error.png\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const auto rows = picture_text_rows(f.data + "/error.png");
+    ASSERT_TRUE(picture_shows(rows, "FILE OPEN ERROR"));
+    for (const char* label : {"AD Lne", "SumInd", "RS S&P"}) EXPECT_TRUE(picture_shows(rows, label)) << label;
+    for (const char* label : {"TCI", "SK-SD", "RS SPX", "RS ?"}) EXPECT_FALSE(picture_shows(rows, label)) << label;
+}
+
+// The candlestick zoom follows the cursor: moved with the zoom shown, or the zoom chosen after the move, the picture
+// is the same, with either cursor style.
+TEST(MarketScreenProgram, TheCandlestickZoomFollowsTheCursor) {
+    for (const auto& d : chart_displays) {
+        MarketFolder f;
+        f.use_display(d.type, d.colour_flag);
+        for (const char* style : {"", "type A\n"}) {
+            const std::string undo = style[0] ? "type A\nkey Esc\n" : "key Esc\n";
+            ASSERT_EQ(f.run(std::string(style) + "key Up\nkey Left 12\nscreen zoom-first.png\n" + undo).status, 0);
+            ASSERT_EQ(f.run(std::string(style) + "key Left 12\nkey Up\nscreen moved-first.png\n" + undo).status, 0);
+            EXPECT_TRUE(f.read("zoom-first.png") == f.read("moved-first.png")) << d.name << " " << style;
+        }
+    }
+}
+
+// A row selected and deselected (the candlestick zoom among them), a page turned round and the cursor moved and
+// moved back give the picture they started from, on each display.
+TEST(MarketScreenProgram, OneStateReachedTwoWaysGivesOnePicture) {
+    expect_same_pictures<MarketFolder>(
+        "screen base.png\nkey Up\nkey Down\nscreen row.png\nkey Enter\nkey Enter\nscreen page.png\n"
+        "key Right 4\nkey Left 4\nscreen cursor.png\nkey Esc\n",
+        {{"base.png", "row.png"}, {"base.png", "page.png"}, {"base.png", "cursor.png"}});
 }

@@ -13,18 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc/graphics_text.h"
 #include "tests/support/harness.h"
+#include "tests/support/picture_text.h"
 #include "tests/support/programs.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace fs = std::filesystem;
 
@@ -37,10 +28,12 @@ constexpr const char market_date[] = "06/12/26";
 constexpr const char* programs[] = {"KRN",     "KRNMOD8",  "KRNMOD8A", "KRNMOD8B", "KRNMOD9D", "MKTCHART",
                                     "PFTRPTS", "KRNMOD6B", "KRNMOD3B", "RPTSEL",   "KRNMOD9B", "KRNMOD5"};
 
-// One pass over the menu from top to bottom, with a text screen at each return to it. The bundle selection (entry
-// 15) comes before the bundle (entry 14), so that the bundle has a report to print.
+// One pass over the menu from top to bottom, with a text screen at each return to it and a picture of the menu as
+// each function is chosen and as it comes back. The bundle selection (entry 15) comes before the bundle (entry 14),
+// so that the bundle has a report to print.
 constexpr const char tour_keys[] = R"(screen menu.txt
 # ticker chart screen: chart a ticker, tag it, leave
+screen before-01.png
 key Enter
 type ARVB
 key Enter
@@ -49,21 +42,28 @@ type T
 key Esc
 key Esc
 screen back-01.txt
+screen back-01.png
 # market chart screen
 key Down
+screen before-02.png
 key Enter
 screen market.png
 key Esc
 screen back-02.txt
+screen back-02.png
 # the Zuzeza index chart without its file, the update that makes the file, and the chart again
 key Down
+screen before-03.png
 key Enter
 screen zuzeza.png
 key Esc
 screen back-03.txt
+screen back-03.png
 key Down
+screen before-04.png
 key Enter
 screen back-04.txt
+screen back-04.png
 key Up
 key Enter
 screen zuzeza-updated.png
@@ -71,12 +71,15 @@ key Esc
 key Down
 # printed ticker charts: one ticker, a selection, a group, an account, the tag list
 key Down
+screen before-05.png
 key Enter
 type ARVB
 key Enter
 key Esc
 screen back-05.txt
+screen back-05.png
 key Down
+screen before-06.png
 key Enter
 type ARVB
 key Enter
@@ -85,40 +88,54 @@ key Enter
 key Esc
 key Enter
 screen back-06.txt
+screen back-06.png
 key Down
+screen before-07.png
 key Enter
 type FINL
 key Enter
 key Enter
 key Esc
 screen back-07.txt
+screen back-07.png
 key Down
+screen before-08.png
 key Enter
 type GROW
 key Enter
 key Esc
 screen back-08.txt
+screen back-08.png
 key Down
+screen before-09.png
 key Enter
 key Enter
 screen back-09.txt
+screen back-09.png
 # printed market chart
 key Down
+screen before-10.png
 key Enter
 screen back-10.txt
+screen back-10.png
 # portfolio reports: status (generated anew, then printed), stop loss, ownership
 key Down
+screen before-11.png
 key Enter
 key g
 screen status.txt
 key p
 screen back-11.txt
+screen back-11.png
 key Down
+screen before-12.png
 key Enter
 screen stop.txt
 key p
 screen back-12.txt
+screen back-12.png
 key Down
+screen before-13.png
 key Enter
 type QVTR
 key Enter
@@ -126,18 +143,24 @@ key Enter
 screen owner.txt
 key p
 screen back-13.txt
+screen back-13.png
 # bundle selection: Portfolio Status, then the bundle
 key Down 2
+screen before-15.png
 key Enter
 key Down 10
 type Y
 key Esc
 screen back-15.txt
+screen back-15.png
 key Up
+screen before-14.png
 key Enter
 screen back-14.txt
+screen back-14.png
 # Find Option Data for a week, then the check mode on the same week
 key Down 2
+screen before-16.png
 key Enter
 type ARVB
 key Enter
@@ -152,18 +175,23 @@ key Enter
 type 060826
 key Enter
 screen back-16.txt
+screen back-16.png
 # check of all option files
 key Down
+screen before-17.png
 key Enter
 screen back-17.txt
+screen back-17.png
 # communications settings: a new opening time, kept when the form is left
 key Down
+screen before-18.png
 key Enter
 type 09:45
 key Esc
 key Enter
 key Esc
 screen back-18.txt
+screen back-18.png
 key Esc
 )";
 
@@ -198,17 +226,7 @@ Bar newest_bar(const std::string& file) {
 // The value beside a label in the value column of a chart picture, read wherever its glyph cells lie (the values
 // are not on the rows of the text grid).
 std::string shown_value(const std::string& png, const std::string& label) {
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);
-    if (!pixels) return "";
-    Picture picture;
-    picture.width = width, picture.height = height;
-    for (int i = 0; i < width * height; ++i)
-        picture.rgb.push_back(uint32_t{pixels[3 * i]} << 16 | pixels[3 * i + 1] << 8 | pixels[3 * i + 2]);
-    stbi_image_free(pixels);
-    const int cell = height >= 400 ? 16 : height >= 350 ? 14 : 8;
-    for (int y = 0; y + cell <= height; ++y) {
-        const std::string row = pc_picture_text_row(picture, y, cell);
+    for (const std::string& row : picture_text_rows(png)) {
         const size_t at = row.find(label + " ");
         if (at == std::string::npos || at < 40) continue;
         std::istringstream words(row.substr(at + label.size()));
@@ -287,6 +305,13 @@ TEST(Tour, EveryFunctionOfTheMenuDoesItsJobOnTheSampleAndComesBack) {
         char name[32];
         std::snprintf(name, sizeof name, "back-%02d.txt", entry);
         EXPECT_EQ(f.read(name), menu) << name;
+        // The picture too, every pixel, against the menu as it stood when the function was chosen: the colours of
+        // the text screen do not depend on what ran before.
+        char before[32];
+        std::snprintf(name, sizeof name, "back-%02d.png", entry);
+        std::snprintf(before, sizeof before, "before-%02d.png", entry);
+        EXPECT_FALSE(f.read(before).empty()) << before;
+        EXPECT_TRUE(f.read(name) == f.read(before)) << name;
     }
 
     // The chart screens show the newest bar of the file in their value columns.

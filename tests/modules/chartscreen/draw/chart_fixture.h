@@ -96,6 +96,13 @@ class ChartScreenTest : public ::testing::Test {
         return out;
     }
 
+    // How many pixels two pictures of the screen differ in.
+    static size_t pixels_apart(const std::vector<int>& a, const std::vector<int>& b) {
+        size_t differ = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) differ += a[i] != b[i];
+        return differ;
+    }
+
     // The text of a row of glyph cells whose top left is (x0, y0), read from the drawn picture. Text that the
     // library placed a pixel to the left (it puts glyphs on whole bytes where it can) reads as well.
     static std::string text_at(int x0, int y0, int cells) {

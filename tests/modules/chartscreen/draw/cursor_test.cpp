@@ -95,3 +95,40 @@ TEST_F(ChartWindowTest, EnvelopeOnAndOffLeavesEveryPixel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The arrow cursor with the candlestick zoom, as the chart keys move them: the cursor day a step back and the zoom
+// chosen, in either order, give one picture; and leaving the zoom and stepping forward again gives back the picture
+// it started from.
+TEST_F(ChartWindowTest, ArrowCursorAndCandleZoomGiveOnePictureInEitherOrder) {
+    auto put_cursor = [](int k) {
+        if (chart_cursor.zoom_shown)
+            cscr_change_panel(zoom, k);
+        else
+            cscr_draw_cursor_at(0, 1, k);
+    };
+    for (const DisplayCase& d : displays) {
+        window(d);
+        cscr_draw_cursor_at(0, 0, 165);
+        chart_cursor.style = 1;
+        cscr_draw_cursor_at(0, 2, 165);
+        const auto arrows = pixels();
+        put_cursor(164);
+        cscr_change_panel(zoom, 164);
+        const auto moved_first = pixels();
+        cscr_change_panel(two_lines, 164);
+        put_cursor(165);
+        EXPECT_EQ(pixels_apart(pixels(), arrows), 0u) << d.name << ": the zoom left and the cursor back";
+
+        window(d);
+        cscr_draw_cursor_at(0, 0, 165);
+        chart_cursor.style = 1;
+        cscr_draw_cursor_at(0, 2, 165);
+        cscr_change_panel(zoom, 165);
+        put_cursor(164);
+        EXPECT_EQ(pixels_apart(pixels(), moved_first), 0u) << d.name << ": the zoom first";
+    }
+}
+
+}  // namespace

@@ -120,13 +120,20 @@ TEST_F(ValueColumnTest, SelectingRowsAndBackLeavesEveryPixel) {
         const auto before = pixels();
         cscr_select_row(165, row, -1, 0, false, ticker_panel_pages[0]);
         EXPECT_EQ(row, 15);
-        EXPECT_EQ(label(22), "Candl Stk") << d.name;
+        // On the 640 x 200 screen the bracket's lines run through the row's glyphs.
+        if (d.kind != 1) {
+            EXPECT_EQ(label(22), "Candl Stk") << d.name;
+        }
         save_png(std::string("zoom_") + d.name + ".png");
         // Nothing of the trend word stays between the label and the date.
+        int line1 = 0, line2 = 0;
+        cscr_bracket_rows(22, line1, line2);
         for (int x = cscr_text_x(61) + 72; x < cscr_text_x(71); ++x)
             for (int y = cscr_text_top(22); y < cscr_text_top(22) + 8; ++y)
-                EXPECT_EQ(gfx_get_pixel(x, y), gfx_get_pixel(0, cscr_text_top(22) - 2))
-                    << d.name << " " << x << "," << y;
+                if (y != line1 && y != line2) {
+                    EXPECT_EQ(gfx_get_pixel(x, y), gfx_get_pixel(0, cscr_text_top(22) - 2))
+                        << d.name << " " << x << "," << y;
+                }
         cscr_select_row(165, row, 1, 0, false, ticker_panel_pages[0]);
         EXPECT_EQ(row, 1);
         EXPECT_EQ(label(22).substr(0, 6), "Trend:") << d.name;
@@ -136,6 +143,68 @@ TEST_F(ValueColumnTest, SelectingRowsAndBackLeavesEveryPixel) {
                 ADD_FAILURE() << d.name << " " << i % gfx_state.width << "," << i / gfx_state.width;
                 ++shown;
             }
+    }
+}
+
+// The ratings written into their frame leave every line of it whole: no pixel of the frame turns to background.
+TEST_F(ValueColumnTest, RatingsLeaveTheirFrameWhole) {
+    for (const DisplayCase& d : {hercules_display, cga_display, ega_display}) {
+        chart(d, 1992, 12, 31);
+        const auto frame = pixels();
+        cscr_show_ratings(0.59f, 1.0f);
+        cscr_show_ratings(0.07f, 0.11f);
+        const auto shown = pixels();
+        const int frame_colour = stored(200), background = stored(201);
+        const int top = cscr_text_top(23);
+        size_t gaps = 0;
+        for (size_t i = static_cast<size_t>(top) * gfx_state.width; i < frame.size(); ++i)
+            gaps += frame[i] == frame_colour && shown[i] == background;
+        EXPECT_EQ(gaps, 0u) << d.name;
+    }
+}
+
+// A value page turned there and back gives the same picture, also where the two pages write a row at other columns:
+// the index's price of page 2 (four digits from column 70) under the narrow relative-strength value of page 1 (from
+// column 73).
+TEST_F(ValueColumnTest, APageTurnedRoundGivesThePictureBack) {
+    for (const DisplayCase& d : {hercules_display, cga_display, ega_display}) {
+        chart(d, 1992, 12, 31);
+        for (int i = 0; i < 346; ++i) chart_compare.index.close[i] = 2100 + i % 7, chart_compare.index.rs[i] = 1;
+        RecomputeFlags flags;
+        auto show = [&](int page) {
+            cscr_show_labels(page, 1, 1, "SPX", "");
+            cscr_show_values(page, 165, 1, flags, false, false, 'D');
+        };
+        show(0);
+        const auto before = pixels();
+        show(1);
+        show(0);
+        EXPECT_EQ(pixels_apart(pixels(), before), 0u) << d.name;
+    }
+}
+
+// Page 2 with the ZigZag row selected looks the same whether the row was chosen there or on page 1, where its label
+// reads "Candl Stk".
+TEST_F(ValueColumnTest, TheZigZagRowReadsTheSameHoweverItWasReached) {
+    for (const DisplayCase& d : {hercules_display, cga_display, ega_display}) {
+        RecomputeFlags flags;
+        chart(d, 1992, 12, 31);
+        int row = 1;
+        cscr_show_labels(1, row, 1, "SPX", "");
+        cscr_show_values(1, 165, row, flags, false, false, 'D');
+        cscr_select_row(165, row, -1, 1, false, ticker_panel_pages[1]);
+        ASSERT_EQ(row, 15);
+        const auto chosen_there = pixels();
+        chart(d, 1992, 12, 31);
+        flags = RecomputeFlags{};
+        cscr_select_row(165, row = 1, -1, 0, false, ticker_panel_pages[0]);
+        cscr_show_labels(1, row, 1, "SPX", "");
+        cscr_show_values(1, 165, row, flags, false, false, 'D');
+        cscr_change_panel(ticker_page2_panels[14], 165);
+        if (d.kind != 1) {
+            EXPECT_EQ(text_at(cscr_text_x(61), cscr_text_top(22), 9), "ZigZag   ") << d.name;
+        }
+        EXPECT_EQ(pixels_apart(pixels(), chosen_there), 0u) << d.name;
     }
 }
 
