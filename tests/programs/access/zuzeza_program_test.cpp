@@ -99,3 +99,19 @@ TEST(ZuzezaProgram, TheUpdateCodeFillsANewFileUpToTheMarketDate) {
     EXPECT_EQ(refused.status, 0) << refused.errors;
     EXPECT_EQ(refused.output, "Zuzeza Index Update: 20260230 is not a date; type it as YYYYMMDD, 1980 to 2069\n");
 }
+
+// The Zuzeza screen's own rows, panels and frame leave nothing behind either: the cursor moved and moved back, the
+// candlestick zoom reached from either end of the rows, the arrow cursor moved with the zoom shown in either order,
+// and the constants entry and the help left again give the picture they started from, on each display.
+TEST(ZuzezaProgram, OneStateReachedTwoWaysGivesOnePicture) {
+    expect_same_pictures<ZuzezaFolder>(
+        "screen base.png\nkey Right 3\nkey Left 3\nscreen cursor.png\nkey Up\nscreen zoom.png\nkey Down\n"
+        "screen row.png\nkey Down 14\nscreen zoom-from-below.png\nkey Up 14\nkey Down 4\nkey Ctrl-Enter\nkey Esc\n"
+        "key F1\nkey Esc\nkey Up 4\nscreen constants.png\ntype A\nkey Up\nkey Left\nscreen zoom-then-left.png\n"
+        "key Right\nkey Down\nkey Left\nkey Up\nscreen left-then-zoom.png\nkey Esc\n",
+        {{"base.png", "cursor.png"},
+         {"base.png", "row.png"},
+         {"base.png", "constants.png"},
+         {"zoom.png", "zoom-from-below.png"},
+         {"zoom-then-left.png", "left-then-zoom.png"}});
+}
