@@ -1,5 +1,6 @@
 // Reading the settings page ZEQPARMS.IDX into the settings that every program holds for its run.
 #include <cstring>
+#include <string>
 
 #include "common/dates/calendar.h"
 #include "common/files/files.h"
@@ -145,6 +146,47 @@ void keep_fields_not_read(int got, const Settings& prior, const DateOrder& prior
     if (!held(settings_page::reserved_byte, 1)) settings.reserved_byte = prior.reserved_byte;
 }
 
+// The text of one of the fifteen fields as the program holds it.
+std::string field_text(int field) {
+    const char* const paths[] = {settings.market_path, settings.ticker_path, settings.option_path,
+                                 settings.group_path,  settings.pftmgr_path, settings.report_path};
+    if (field < 6) return paths[field];
+    if (field < 10) return std::string(1, date_order.text[field - 6]);
+    switch (field) {
+        case 10:
+            return settings.graphics_board;
+        case 11:
+            return settings.printer;
+        case 12:
+            return settings.printer_check ? "Y" : "N";
+        case 13:
+            return settings.storage_type;
+        default:
+            return settings.display_type;
+    }
+}
+
+// A page cut short is written back whole: each field that the file did not hold in full is written as the program
+// holds it (the defaults it took in place of the missing bytes), never as the zeros past the file's end.
+void put_fields_not_held(int got, unsigned char* page) {
+    const auto held = [got](int offset, int width) { return offset + width <= got; };
+    if (!held(settings_page::screen_mode, 1))
+        page[settings_page::screen_mode] = static_cast<uint8_t>(settings.screen_mode);
+    if (!held(settings_page::chart_display, 1))
+        page[settings_page::chart_display] = static_cast<uint8_t>(settings.chart_display);
+    if (!held(settings_page::colour_flag, 1))
+        page[settings_page::colour_flag] = static_cast<uint8_t>(settings.colour_flag);
+    for (int i = 0; i < settings_field_count; ++i)
+        if (!held(page_texts[i].offset, page_texts[i].width))
+            rec_put_text(page, page_texts[i].offset, field_text(i).c_str(), page_texts[i].width);
+    for (int i = 0; i < settings_page::colour_count; ++i)
+        if (!held(settings_page::colours + i, 1))
+            page[settings_page::colours + i] = static_cast<uint8_t>(settings.colour[settings_page::colours + i]);
+    for (int i = 0; i < 10; ++i)
+        if (!held(settings_page::holidays + 2 * i, 2))
+            rec_put_int16(page, settings_page::holidays + 2 * i, holiday_table.days[i]);
+}
+
 // The reserved fields go back through the text field writer, as the page has always been written.
 void put_reserved(unsigned char* page, const uint8_t (&reserved)[6], uint8_t reserved_byte) {
     char text[7] = {};
@@ -180,6 +222,7 @@ int parm_sync(int mode) {
         if (got < settings_page::size) keep_fields_not_read(got, prior, prior_order, prior_days);
     }
     if (!failed && (mode == 1 || mode == 2)) {
+        if (got < settings_page::size) put_fields_not_held(got, page);
         if (mode == 1) settings.market_date = cal_market_date();
         rec_put_int16(page, settings_page::market_date, settings.market_date);
         if (mode == 1) {

@@ -172,6 +172,40 @@ TEST(Settings, AShortPageKeepsTheDefaultsOfTheFieldsItDoesNotHold) {
     parm_set_defaults();
 }
 
+// Written back, a page cut short must not turn what its program ran with into zeros: the next program reads the
+// same legible defaults again.
+TEST(Settings, AShortPageWrittenBackKeepsTheDefaultsOfTheFieldsItDidNotHold) {
+    for (const int mode : {1, 2}) {
+        TestMachine m;  // 1992-12-31, day 4749
+        TempFolder folder;
+        parm_set_defaults();
+        folder.write("ZEQPARMS.IDX", hand_made_page().substr(0, 100));
+        ASSERT_EQ(parm_sync(0), 0) << mode;
+        settings.market_date = 5000;
+        ASSERT_EQ(parm_sync(mode), 0) << mode;
+        EXPECT_EQ(folder.read("ZEQPARMS.IDX").substr(0, 2), mode == 1 ? "\x8d\x12" : "\x88\x13") << mode;
+
+        parm_set_defaults();
+        ASSERT_EQ(parm_sync(0), 0) << mode;
+        EXPECT_STREQ(settings.market_path, "C:\\ZEQ\\MARKET\\") << mode;
+        EXPECT_EQ(std::string(settings.ticker_path), path_30 + "\\") << mode;
+        EXPECT_STREQ(settings.group_path, "\\") << mode;
+        EXPECT_STREQ(settings.report_path, "\\") << mode;
+        EXPECT_STREQ(date_order.text, "MDY/") << mode;
+        EXPECT_STREQ(settings.graphics_board, "EGA") << mode;
+        EXPECT_STREQ(settings.printer, "OTH") << mode;
+        EXPECT_EQ(settings.printer_check, 0) << mode;
+        EXPECT_STREQ(settings.storage_type, "D") << mode;
+        EXPECT_STREQ(settings.display_type, "D") << mode;
+        EXPECT_EQ(settings.chart_display, 3) << mode;
+        EXPECT_EQ(settings.colour[200], 15) << mode;
+        EXPECT_EQ(settings.colour[216], 15) << mode;
+        EXPECT_EQ(settings.colour[217], 1) << mode;
+        EXPECT_EQ(settings.colour[234], 14) << mode;
+    }
+    parm_set_defaults();
+}
+
 TEST(Settings, Mode2WritesTheMarketDateBack) {
     TestMachine m;
     TempFolder folder;
