@@ -130,7 +130,9 @@ int open_host(const std::string& host, int flags, bool rewrite) {
     if (flags & dos_open::truncate) host_flags |= O_TRUNC;
     const bool creating =
         (flags & dos_open::create) && (flags & 3) != dos_open::read_only && !regular_file_exists(host);
+    const DosFolderChange change = creating ? dos_folder_change_begin(host) : DosFolderChange{};
     const int fd = as_handle(open(host.c_str(), host_flags, mode));
+    if (creating) dos_folder_change_end(change, fd >= 0);
     if (fd < 0) return fail(host_error_to_dos(errno));
     if (owner_only && (flags & 3) != dos_open::read_only) fchmod(fd, 0600);
     if (creating) g_pending_renames[fd] = {.temporary = host, .final_path = host, .created = true};
@@ -261,7 +263,11 @@ int dos_delete(std::string_view path) {
     if (injected_failure()) return dos_errno == dos_error::permission ? dos_error::access_denied : dos_error::not_found;
     const std::string host = dos_host_path(path);
     if (host.empty()) return dos_error::not_found;
-    if (unlink(host.c_str()) == 0) return 0;
+    const DosFolderChange change = dos_folder_change_begin(host);
+    if (unlink(host.c_str()) == 0) {
+        dos_folder_change_end(change, false);
+        return 0;
+    }
     if (errno == ENOENT) {
         const auto slash = host.rfind('/');
         struct stat st {};
@@ -277,7 +283,11 @@ int dos_replace_file(std::string_view from, std::string_view to) {
     if (injected_failure()) return dos_errno;
     const std::string a = dos_host_path(from), b = dos_host_path(to);
     if (a.empty() || b.empty() || !regular_file_exists(a)) return dos_error::not_found;
-    return rename(a.c_str(), b.c_str()) == 0 ? 0 : dos_error::access_denied;
+    const DosFolderChange leaving = dos_folder_change_begin(a), arriving = dos_folder_change_begin(b);
+    if (rename(a.c_str(), b.c_str()) != 0) return dos_error::access_denied;
+    dos_folder_change_end(leaving, false);
+    dos_folder_change_end(arriving, true);
+    return 0;
 }
 
 bool dos_file_exists(std::string_view path) {

@@ -1,7 +1,13 @@
 #include "platform/dos/path.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 #include "platform/dos/files.h"
 #include "tests/support/harness.h"
@@ -23,6 +29,80 @@ TEST(DosPath, NamesAreFoundWhateverTheirCaseAndCutTo83) {
     EXPECT_EQ(dos_host_path("TICK\\NEWFILE.DTA"), "tick/NEWFILE.DTA");
     EXPECT_EQ(dos_host_path("LONGERNAME.TEXT"), "LONGERNA.TEX");
     EXPECT_EQ(dos_host_path("new.dat"), "NEW.DAT");
+}
+
+namespace {
+
+// Gives the folder this modification time, as the clock gives a change.
+void set_folder_time(const std::string& folder, timespec when) {
+    const timespec times[2] = {when, when};
+    ASSERT_EQ(utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+}
+
+timespec folder_time(const std::string& folder) {
+    struct stat st {};
+    EXPECT_EQ(stat(folder.c_str(), &st), 0);
+    return st.st_mtim;
+}
+
+}  // namespace
+
+TEST(DosPath, TheProgramsOwnDeletesAndRenamesAreSeenByTheNextLookUp) {
+    TempFolder folder;
+    folder.write("tick/old.dta", "x");
+    folder.write("tick/from.dat", "x");
+    // Look up once, so that the folder's names are known before the changes.
+    ASSERT_EQ(dos_host_path("TICK\\OLD.DTA"), "tick/old.dta");
+    ASSERT_EQ(dos_delete("TICK\\OLD.DTA"), 0);
+    EXPECT_EQ(dos_host_path("TICK\\OLD.DTA"), "tick/OLD.DTA") << "a deleted name is gone";
+    ASSERT_EQ(dos_replace_file("TICK\\FROM.DAT", "TICK\\TO.DAT"), 0);
+    EXPECT_EQ(dos_host_path("TICK\\FROM.DAT"), "tick/FROM.DAT") << "a renamed name is gone";
+    EXPECT_TRUE(dos_file_exists("tick\\to.dat"));
+    const int handle = dos_create_file("tick\\new.dta");
+    ASSERT_GE(handle, 5);
+    ASSERT_EQ(dos_close(handle), 0);
+    EXPECT_TRUE(folder.exists("tick/NEW.DTA"));
+    EXPECT_TRUE(dos_file_exists("TICK\\new.dta"));
+    // The same names once more, now with the folder long settled: the kept names agree with the folder.
+    timespec long_ago = folder_time("tick");
+    long_ago.tv_sec -= 60;
+    set_folder_time("tick", long_ago);
+    EXPECT_EQ(dos_host_path("TICK\\OLD.DTA"), "tick/OLD.DTA");
+    EXPECT_EQ(dos_host_path("TICK\\to.dat"), "tick/TO.DAT");
+    EXPECT_EQ(dos_host_path("tick\\New.Dta"), "tick/NEW.DTA");
+}
+
+TEST(DosPath, FilesThatAnotherProgramWritesMeanwhileAreFound) {
+    TempFolder folder;
+    folder.write("tick/ibm.dta", "x");
+    timespec settled = folder_time("tick");
+    settled.tv_sec -= 60;
+    set_folder_time("tick", settled);
+    ASSERT_EQ(dos_host_path("TICK\\IBM.DTA"), "tick/ibm.dta");
+    ASSERT_EQ(dos_host_path("TICK\\MSFT.DTA"), "tick/MSFT.DTA");
+
+    // Another program adds a file and removes one; the folder's time moves on.
+    ASSERT_EQ(std::system("echo x > tick/msft.dta && rm tick/ibm.dta"), 0);
+    timespec later = settled;
+    later.tv_sec += 1;
+    set_folder_time("tick", later);
+    EXPECT_EQ(dos_host_path("TICK\\MSFT.DTA"), "tick/msft.dta");
+    EXPECT_EQ(dos_host_path("TICK\\IBM.DTA"), "tick/IBM.DTA");
+
+    // A change within the clock's resolution of the last one leaves the folder's time as it was: a name missing
+    // from what was read is looked for again once that resolution has passed.
+    const auto start = std::chrono::system_clock::now();
+    timespec soon{};
+    clock_gettime(CLOCK_REALTIME, &soon);
+    soon.tv_nsec += 200'000'000;
+    soon.tv_sec += soon.tv_nsec / 1'000'000'000;
+    soon.tv_nsec %= 1'000'000'000;
+    set_folder_time("tick", soon);
+    ASSERT_EQ(dos_host_path("TICK\\AAPL.DTA"), "tick/AAPL.DTA");
+    ASSERT_EQ(std::system("echo x > tick/aapl.dta"), 0);
+    set_folder_time("tick", soon);
+    std::this_thread::sleep_until(start + std::chrono::milliseconds(300));
+    EXPECT_EQ(dos_host_path("TICK\\AAPL.DTA"), "tick/aapl.dta");
 }
 
 TEST(DosPath, SymbolsWithPathCharactersAreUnsafe) {
