@@ -8,8 +8,31 @@
 #include "charts/series/chart_series.h"
 #include "modules/chartscreen/compute/dm_trend.h"
 
+namespace {
+
+// The slope where all n points lie inside the series: the sums of x are those of 1 to n, which a float holds exactly,
+// and the sums of the values are taken in the same order as below, so the result is the same to the bit.
+template <int n>
+float full_slope(const float* v) {
+    constexpr float sx = static_cast<float>(n * (n + 1) / 2);
+    constexpr float sxx = static_cast<float>(n * (n + 1) * (2 * n + 1) / 6);
+    constexpr float m = static_cast<float>(n);
+    float sy = 0, sxy = 0;
+    for (int x = 1; x <= n; ++x) {
+        sy += v[x - 1];
+        sxy += static_cast<float>(x) * v[x - 1];
+    }
+    return (m * sxy - sx * sy) / (m * sxx - sx * sx);
+}
+
+}  // namespace
+
 float acc_slope(int n, int i, std::span<const float> series) {
     if (n < 2 || i < 0 || i >= static_cast<int>(series.size())) return 0.0f;
+    if (i >= n - 1) {
+        if (n == 5) return full_slope<5>(series.data() + i - 4);
+        if (n == 10) return full_slope<10>(series.data() + i - 9);
+    }
     float sx = 0, sy = 0, sxy = 0, sxx = 0;
     int points = 0;
     for (int x = 1; x <= n; ++x) {
