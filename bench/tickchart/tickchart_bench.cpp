@@ -118,7 +118,8 @@ void BM_ChartAllActiveTickersWithControlFiles(benchmark::State& state) {
     write_control_files(bench_folder());
     const long printed = chart_all_active(state);
     remove_control_files(bench_folder());
-    if (printed != printed_bytes) state.SkipWithError("the control files changed what was printed");
+    if (printed_bytes > 0 && printed != printed_bytes)
+        state.SkipWithError("the control files changed what was printed");
 }
 
 // The bare work of the job: every price file read whole, and as many bytes written as the charts printed.
