@@ -41,6 +41,27 @@ struct PendingRename {
 };
 std::map<int, PendingRename> g_pending_renames;  // by handle
 
+// Where the next read or write of each open file goes, kept here rather than asked of the host, so that a seek
+// costs no system call: the block routines seek before every block they read. A file opened for appending writes at
+// its end whatever the position, and is left to the host.
+struct Position {
+    bool kept = false;
+    int64_t at = 0;
+};
+std::vector<Position> g_positions;  // by handle
+
+Position* kept_position(int handle) {
+    if (handle < 0 || handle >= static_cast<int>(g_positions.size()) || !g_positions[handle].kept) return nullptr;
+    return &g_positions[handle];
+}
+
+// A handle just opened, at the start of its file.
+void start_position(int handle, bool appending) {
+    if (handle < 0) return;
+    if (handle >= static_cast<int>(g_positions.size())) g_positions.resize(static_cast<size_t>(handle) + 1);
+    g_positions[handle] = {.kept = !appending, .at = 0};
+}
+
 // True when this call is the one a test asked to fail (dos_errno is then set).
 bool injected_failure() {
     ++g_faults.calls;
@@ -125,6 +146,7 @@ int open_host(const std::string& host, int flags, bool rewrite) {
         if (fd >= 0 && owner_only) fchmod(fd, 0600);  // the umask may not narrow an older file's leftover
         if (fd < 0) return fail(host_error_to_dos(errno));
         g_pending_renames[fd] = {.temporary = temp, .final_path = host};
+        start_position(fd, host_flags & O_APPEND);
         return fd;
     }
     if (flags & dos_open::truncate) host_flags |= O_TRUNC;
@@ -136,6 +158,7 @@ int open_host(const std::string& host, int flags, bool rewrite) {
     if (fd < 0) return fail(host_error_to_dos(errno));
     if (owner_only && (flags & 3) != dos_open::read_only) fchmod(fd, 0600);
     if (creating) g_pending_renames[fd] = {.temporary = host, .final_path = host, .created = true};
+    start_position(fd, host_flags & O_APPEND);
     return fd;
 }
 
@@ -145,7 +168,8 @@ int allowed_bytes(int handle, int count) {
     if (g_faults.disk_left < 0) return count;
     long inside = 0;
     struct stat st {};
-    const off_t position = lseek(handle, 0, SEEK_CUR);
+    const Position* kept = kept_position(handle);
+    const off_t position = kept ? static_cast<off_t>(kept->at) : lseek(handle, 0, SEEK_CUR);
     const int status = fcntl(handle, F_GETFL);
     if (status >= 0 && !(status & O_APPEND) && position >= 0 && fstat(handle, &st) == 0 && position < st.st_size)
         inside = std::min<long>(count, static_cast<long>(st.st_size - position));
@@ -214,8 +238,11 @@ int dos_close(int handle) {
 int dos_read(int handle, void* buffer, int count) {
     if (injected_failure()) return -1;
     if (count < 0) return fail(dos_error::invalid);
-    const ssize_t n = read(handle, buffer, static_cast<size_t>(count));
+    Position* kept = kept_position(handle);
+    const ssize_t n = kept ? pread(handle, buffer, static_cast<size_t>(count), static_cast<off_t>(kept->at))
+                           : read(handle, buffer, static_cast<size_t>(count));
     if (n < 0) return fail(host_error_to_dos(errno));
+    if (kept) kept->at += n;
     return static_cast<int>(n);
 }
 
@@ -226,7 +253,12 @@ int dos_write(int handle, const void* buffer, int count) {
     }
     if (count < 0) return fail(dos_error::invalid);
     const int allowed = allowed_bytes(handle, count);
-    ssize_t n = allowed > 0 ? write(handle, buffer, static_cast<size_t>(allowed)) : 0;
+    Position* kept = kept_position(handle);
+    ssize_t n = 0;
+    if (allowed > 0)
+        n = kept ? pwrite(handle, buffer, static_cast<size_t>(allowed), static_cast<off_t>(kept->at))
+                 : write(handle, buffer, static_cast<size_t>(allowed));
+    if (kept && n > 0) kept->at += n;
     if (n < 0) {
         note_failed_write(handle);
         return fail(host_error_to_dos(errno));
@@ -240,8 +272,26 @@ int dos_write(int handle, const void* buffer, int count) {
 
 int32_t dos_seek(int handle, int32_t offset, int whence) {
     if (injected_failure()) return -1;
-    const off_t pos = lseek(handle, offset, whence);
-    if (pos < 0) return fail(host_error_to_dos(errno));
+    Position* kept = kept_position(handle);
+    if (!kept) {
+        const off_t pos = lseek(handle, offset, whence);
+        if (pos < 0) return fail(host_error_to_dos(errno));
+        if (pos > INT32_MAX) return fail(dos_error::invalid);
+        return static_cast<int32_t>(pos);
+    }
+    int64_t base = 0;
+    if (whence == SEEK_CUR) {
+        base = kept->at;
+    } else if (whence == SEEK_END) {
+        struct stat st {};
+        if (fstat(handle, &st) != 0) return fail(host_error_to_dos(errno));
+        base = st.st_size;
+    } else if (whence != SEEK_SET) {
+        return fail(dos_error::invalid);
+    }
+    const int64_t pos = base + offset;
+    if (pos < 0) return fail(dos_error::invalid);
+    kept->at = pos;
     if (pos > INT32_MAX) return fail(dos_error::invalid);
     return static_cast<int32_t>(pos);
 }
@@ -360,9 +410,16 @@ int raw_getc(DosStream* s) {
     return static_cast<unsigned char>(s->in[s->in_pos++]);
 }
 
+void dos_seek_back(int handle, int64_t bytes) {
+    if (Position* kept = kept_position(handle))
+        kept->at -= bytes;
+    else
+        lseek(handle, -static_cast<off_t>(bytes), SEEK_CUR);
+}
+
 // Before writing or seeking, the read-ahead is given back to the file position.
 void drop_read_ahead(DosStream* s) {
-    if (s->in_pos < s->in.size()) lseek(s->handle, -static_cast<off_t>(s->in.size() - s->in_pos), SEEK_CUR);
+    if (s->in_pos < s->in.size()) dos_seek_back(s->handle, static_cast<int64_t>(s->in.size() - s->in_pos));
     s->in.clear();
     s->in_pos = 0;
 }
@@ -535,6 +592,7 @@ DosStream* dos_tmpfile() {
         return nullptr;
     }
     unlink(name);
+    start_position(fd, false);
     auto* s = new DosStream;
     s->handle = fd;
     s->text = false;
