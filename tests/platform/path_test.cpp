@@ -188,3 +188,40 @@ TEST(DosFiles, AFullDiskStillTakesWritesOverBytesTheFileHas) {
     dos_close(h);
     EXPECT_EQ(folder.read("DATA.DAT"), "0123abcdWXYZ");
 }
+
+TEST(DosFiles, SeeksReadsAndWritesMeetAtTheSamePosition) {
+    TempFolder folder;
+    folder.write("DATA.DAT", "0123456789");
+    const int h = dos_open_file("DATA.DAT", dos_open::read_write | dos_open::binary);
+    ASSERT_GE(h, 5);
+    char got[4] = {};
+    ASSERT_EQ(dos_seek(h, 4, SEEK_SET), 4);
+    ASSERT_EQ(dos_read(h, got, 3), 3);
+    EXPECT_EQ(std::string(got, 3), "456");
+    EXPECT_EQ(dos_seek(h, -2, SEEK_CUR), 5);
+    EXPECT_EQ(dos_write(h, "X", 1), 1);
+    EXPECT_EQ(dos_seek(h, -1, SEEK_END), 9);
+    EXPECT_EQ(dos_read(h, got, 4), 1) << "only the last byte is left";
+    EXPECT_EQ(got[0], '9');
+    EXPECT_EQ(dos_read(h, got, 4), 0);
+    EXPECT_EQ(dos_seek(h, 12, SEEK_SET), 12);
+    EXPECT_EQ(dos_write(h, "E", 1), 1) << "a write past the end leaves a gap";
+    EXPECT_EQ(dos_seek(h, -20, SEEK_CUR), -1);
+    EXPECT_EQ(dos_errno, dos_error::invalid);
+    EXPECT_EQ(dos_seek(h, 0, 7), -1);
+    EXPECT_EQ(dos_seek(h, 0, SEEK_CUR), 13) << "a refused seek leaves the position";
+    ASSERT_EQ(dos_close(h), 0);
+    EXPECT_EQ(folder.read("DATA.DAT"), std::string("01234X6789\0\0E", 13));
+
+    // A text stream that read ahead gives the unread bytes back before it writes.
+    folder.write("TEXT.TXT", "one\r\ntwo\r\n");
+    DosStream* s = dos_fopen("TEXT.TXT", "r+t");
+    ASSERT_NE(s, nullptr);
+    char line[16];
+    ASSERT_NE(dos_fgets(line, sizeof line, s), nullptr);
+    EXPECT_STREQ(line, "one\n");
+    ASSERT_EQ(dos_fseek(s, 0, SEEK_CUR), 0);
+    dos_fputs("TWO", s);
+    dos_fclose(s);
+    EXPECT_EQ(folder.read("TEXT.TXT"), "one\r\nTWO\r\n");
+}
