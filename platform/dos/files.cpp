@@ -44,11 +44,52 @@ std::map<int, PendingRename> g_pending_renames;  // by handle
 // Where the next read or write of each open file goes, kept here rather than asked of the host, so that a seek
 // costs no system call: the block routines seek before every block they read. A file opened for appending writes at
 // its end whatever the position, and is left to the host.
+//
+// Each also keeps a window of its file's bytes about the last place read: the block routines read a file one block
+// at a time, and a window serves many blocks for one system call. A window stands for the file only while this
+// program changes no file: every write, truncation, new or removed file and program run of ours makes all windows
+// stale. (A file that another program changes meanwhile is read again once the window moves on.)
+constexpr int window_size = 16384;
+
+struct Window {
+    uint64_t serial = 0;  // g_window_serial when filled; 0 never filled
+    int64_t start = 0;
+    int length = 0;
+    std::vector<uint8_t> bytes;
+};
+
 struct Position {
     bool kept = false;
     int64_t at = 0;
+    Window window;
 };
 std::vector<Position> g_positions;  // by handle
+uint64_t g_window_serial = 1;
+
+void windows_stale() {
+    ++g_window_serial;
+}
+
+// Reads count bytes at the handle's position through its window, or straight from the file when they do not lie in
+// one window's span. The bytes read, or -1 with errno set.
+ssize_t read_kept(int handle, Position& p, void* buffer, int count) {
+    Window& w = p.window;
+    const int64_t start = p.at / window_size * window_size;
+    if (p.at + count > start + window_size) return pread(handle, buffer, static_cast<size_t>(count), p.at);
+    if (w.serial != g_window_serial || w.start != start) {
+        w.bytes.resize(window_size);
+        const ssize_t n = pread(handle, w.bytes.data(), window_size, start);
+        if (n < 0) {
+            w.serial = 0;
+            return -1;
+        }
+        w.serial = g_window_serial, w.start = start, w.length = static_cast<int>(n);
+    }
+    const int64_t available = std::max<int64_t>(0, w.start + w.length - p.at);
+    const int n = static_cast<int>(std::min<int64_t>(count, available));
+    std::memcpy(buffer, w.bytes.data() + (p.at - w.start), static_cast<size_t>(n));
+    return n;
+}
 
 Position* kept_position(int handle) {
     if (handle < 0 || handle >= static_cast<int>(g_positions.size()) || !g_positions[handle].kept) return nullptr;
@@ -59,7 +100,9 @@ Position* kept_position(int handle) {
 void start_position(int handle, bool appending) {
     if (handle < 0) return;
     if (handle >= static_cast<int>(g_positions.size())) g_positions.resize(static_cast<size_t>(handle) + 1);
-    g_positions[handle] = {.kept = !appending, .at = 0};
+    g_positions[handle].kept = !appending;
+    g_positions[handle].at = 0;
+    g_positions[handle].window.serial = 0;
 }
 
 // True when this call is the one a test asked to fail (dos_errno is then set).
@@ -124,6 +167,7 @@ bool regular_file_exists(const std::string& path) {
 }
 
 int open_host(const std::string& host, int flags, bool rewrite) {
+    if (flags & (dos_open::create | dos_open::truncate)) windows_stale();
     int host_flags = O_CLOEXEC;
     switch (flags & 3) {
         case dos_open::write_only:
@@ -239,14 +283,14 @@ int dos_read(int handle, void* buffer, int count) {
     if (injected_failure()) return -1;
     if (count < 0) return fail(dos_error::invalid);
     Position* kept = kept_position(handle);
-    const ssize_t n = kept ? pread(handle, buffer, static_cast<size_t>(count), static_cast<off_t>(kept->at))
-                           : read(handle, buffer, static_cast<size_t>(count));
+    const ssize_t n = kept ? read_kept(handle, *kept, buffer, count) : read(handle, buffer, static_cast<size_t>(count));
     if (n < 0) return fail(host_error_to_dos(errno));
     if (kept) kept->at += n;
     return static_cast<int>(n);
 }
 
 int dos_write(int handle, const void* buffer, int count) {
+    windows_stale();
     if (injected_failure() || failing_write()) {
         note_failed_write(handle);
         return -1;
@@ -303,6 +347,7 @@ int32_t dos_file_length(int handle) {
 }
 
 int dos_truncate(int handle, int32_t length) {
+    windows_stale();
     if (injected_failure()) return -1;
     if (length < 0) return fail(dos_error::invalid);
     if (ftruncate(handle, length) != 0) return fail(host_error_to_dos(errno));
@@ -310,6 +355,7 @@ int dos_truncate(int handle, int32_t length) {
 }
 
 int dos_delete(std::string_view path) {
+    windows_stale();
     if (injected_failure()) return dos_errno == dos_error::permission ? dos_error::access_denied : dos_error::not_found;
     const std::string host = dos_host_path(path);
     if (host.empty()) return dos_error::not_found;
@@ -330,6 +376,7 @@ int dos_delete(std::string_view path) {
 }
 
 int dos_replace_file(std::string_view from, std::string_view to) {
+    windows_stale();
     if (injected_failure()) return dos_errno;
     const std::string a = dos_host_path(from), b = dos_host_path(to);
     if (a.empty() || b.empty() || !regular_file_exists(a)) return dos_error::not_found;
@@ -338,6 +385,10 @@ int dos_replace_file(std::string_view from, std::string_view to) {
     dos_folder_change_end(leaving, false);
     dos_folder_change_end(arriving, true);
     return 0;
+}
+
+void dos_files_changed_elsewhere() {
+    windows_stale();
 }
 
 bool dos_file_exists(std::string_view path) {

@@ -225,3 +225,36 @@ TEST(DosFiles, SeeksReadsAndWritesMeetAtTheSamePosition) {
     dos_fclose(s);
     EXPECT_EQ(folder.read("TEXT.TXT"), "one\r\nTWO\r\n");
 }
+
+TEST(DosFiles, BlocksReadInAnyOrderAreTheFilesBytesAndShowTheProgramsOwnWrites) {
+    TempFolder folder;
+    std::string bytes(40000, 0);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i % 251);
+    folder.write("BIG.DAT", bytes);
+    const int h = dos_open_file("BIG.DAT", dos_open::read_only | dos_open::binary);
+    ASSERT_GE(h, 5);
+    char got[20000];
+    auto read_at = [&](int at, int count) {
+        EXPECT_EQ(dos_seek(h, at, SEEK_SET), at);
+        const int n = dos_read(h, got, count);
+        return n < 0 ? std::string() : std::string(got, static_cast<size_t>(n));
+    };
+    // Newest block first, as the chart loader reads; then one across 16 KB, one larger than that, the end.
+    for (int block = 78; block >= 0; --block) ASSERT_EQ(read_at(block * 512, 512), bytes.substr(block * 512, 512));
+    EXPECT_EQ(read_at(16000, 512), bytes.substr(16000, 512));
+    EXPECT_EQ(read_at(100, 20000), bytes.substr(100, 20000));
+    EXPECT_EQ(read_at(39900, 512), bytes.substr(39900)) << "100 bytes are left";
+    EXPECT_EQ(read_at(40000, 512), "");
+
+    // A write through another handle is seen at once, also where this one has just read.
+    EXPECT_EQ(read_at(96, 8), bytes.substr(96, 8));
+    const int w = dos_open_file("BIG.DAT", dos_open::read_write | dos_open::binary);
+    ASSERT_GE(w, 5);
+    ASSERT_EQ(dos_seek(w, 100, SEEK_SET), 100);
+    ASSERT_EQ(dos_write(w, "ZZZ", 3), 3);
+    EXPECT_EQ(read_at(99, 5), bytes.substr(99, 1) + "ZZZ" + bytes.substr(103, 1));
+    ASSERT_EQ(dos_truncate(w, 50), 0);
+    EXPECT_EQ(read_at(40, 20), bytes.substr(40, 10));
+    dos_close(w);
+    dos_close(h);
+}
