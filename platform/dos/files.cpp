@@ -61,6 +61,7 @@ struct Window {
 struct Position {
     bool kept = false;
     int64_t at = 0;
+    int64_t last_read = -1;  // where the last read began; -1 before the first
     Window window;
 };
 std::vector<Position> g_positions;  // by handle
@@ -71,12 +72,17 @@ void windows_stale() {
 }
 
 // Reads count bytes at the handle's position through its window, or straight from the file when they do not lie in
-// one window's span. The bytes read, or -1 with errno set.
+// one window's span, or when they lie far from the read before (a walk through records in another order than the
+// file's gains nothing from a window). The bytes read, or -1 with errno set.
 ssize_t read_kept(int handle, Position& p, void* buffer, int count) {
     Window& w = p.window;
     const int64_t start = p.at / window_size * window_size;
-    if (p.at + count > start + window_size) return pread(handle, buffer, static_cast<size_t>(count), p.at);
-    if (w.serial != g_window_serial || w.start != start) {
+    const bool in_window = w.serial == g_window_serial && w.start == start;
+    const bool near = p.last_read < 0 || std::abs(p.at - p.last_read) <= window_size;
+    p.last_read = p.at;
+    if (p.at + count > start + window_size || (!in_window && !near))
+        return pread(handle, buffer, static_cast<size_t>(count), p.at);
+    if (!in_window) {
         w.bytes.resize(window_size);
         const ssize_t n = pread(handle, w.bytes.data(), window_size, start);
         if (n < 0) {
@@ -102,6 +108,7 @@ void start_position(int handle, bool appending) {
     if (handle >= static_cast<int>(g_positions.size())) g_positions.resize(static_cast<size_t>(handle) + 1);
     g_positions[handle].kept = !appending;
     g_positions[handle].at = 0;
+    g_positions[handle].last_read = -1;
     g_positions[handle].window.serial = 0;
 }
 

@@ -247,6 +247,7 @@ TEST(DosFiles, BlocksReadInAnyOrderAreTheFilesBytesAndShowTheProgramsOwnWrites) 
     EXPECT_EQ(read_at(40000, 512), "");
 
     // A write through another handle is seen at once, also where this one has just read.
+    EXPECT_EQ(read_at(0, 512), bytes.substr(0, 512));
     EXPECT_EQ(read_at(96, 8), bytes.substr(96, 8));
     const int w = dos_open_file("BIG.DAT", dos_open::read_write | dos_open::binary);
     ASSERT_GE(w, 5);
