@@ -134,7 +134,9 @@ void take_stock(Run& run, Pass& pass, const std::string& symbol) {
     if (!last_day_before_update(run, symbol, before)) return;
     SymbolFile file{};
     copy_symbol(file.symbol, sizeof file.symbol, symbol.c_str());
-    chart_begin_symbol();
+    // Only the series the load fills is cleared: the index computes into its own series, and the other chart
+    // state, which is large, is neither read nor written here.
+    chart_series = ChartSeries{};
     if (tick_load_chart_history(file, screen_bars, 0, 1) != history_result::loaded) return;
     // Only the ticker file counts, as when its header was read: a group file of the same name is no stock.
     if (file.kind != symbol_kind::ticker) return;

@@ -52,6 +52,15 @@ float acc_slope(int n, int i, std::span<const float> series) {
 
 namespace {
 
+// Where the n-point slope of the series is above 0, element by element, as acc_slope gives it.
+template <int n>
+std::array<bool, screen_points> rising(const ScreenSeries& series) {
+    std::array<bool, screen_points> up{};
+    for (int i = 0; i < n - 1; ++i) up[i] = acc_slope(n, i, series) > 0;
+    for (int i = n - 1; i < screen_points; ++i) up[i] = full_slope<n>(series.data() + i - (n - 1)) > 0;
+    return up;
+}
+
 // Every series of the computation, reused from stock to stock.
 struct StockSeries {
     ScreenSeries macd, signal, hist, dm, va, mf, obv_pct, obv, pvi, nvi, pvi_avg, nvi_avg, mf_rsi, ma21, ma100, ma200;
@@ -100,6 +109,9 @@ void acc_stock_conditions(const TicParams& params, AccessConditions& out) {
     ScreenSeries histogram;
     for (int i = 0; i < screen_points; ++i) histogram[i] = s.macd[i] - s.signal[i];
 
+    const auto macd_up = rising<5>(s.macd), histogram_up = rising<5>(histogram), dm_up = rising<5>(s.dm);
+    const auto va_up = rising<5>(s.va), mf_up = rising<10>(s.mf), obv_pct_up = rising<5>(s.obv_pct);
+    const auto obv_up = rising<10>(s.obv), mf_rsi_up = rising<5>(s.mf_rsi);
     using namespace access_counter;
     for (int i = 0; i < screen_points; ++i) {
         const int bar = screen_first_bar + i;
@@ -108,17 +120,17 @@ void acc_stock_conditions(const TicParams& params, AccessConditions& out) {
         auto& bits = out[i];
         bits.reset();
         bits[stocks] = true;
-        bits[macd_slope] = acc_slope(5, i, s.macd) > 0;
-        bits[macd_hist_slope] = acc_slope(5, i, histogram) > 0;
-        bits[dm_slope] = acc_slope(5, i, s.dm) > 0;
+        bits[macd_slope] = macd_up[i];
+        bits[macd_hist_slope] = histogram_up[i];
+        bits[dm_slope] = dm_up[i];
         bits[trend_up] = code == dm_trend::weak_up || code == dm_trend::strong_up;
         bits[trend_down] = code == dm_trend::weak_down || code == dm_trend::strong_down;
-        bits[va_slope] = acc_slope(5, i, s.va) > 0;
-        bits[money_flow_slope] = acc_slope(10, i, s.mf) > 0;
-        bits[obv_pct_slope] = acc_slope(5, i, s.obv_pct) > 0;
-        bits[obv_slope] = acc_slope(10, i, s.obv) > 0;
+        bits[va_slope] = va_up[i];
+        bits[money_flow_slope] = mf_up[i];
+        bits[obv_pct_slope] = obv_pct_up[i];
+        bits[obv_slope] = obv_up[i];
         bits[pvi_above] = s.pvi[i] - s.pvi_avg[i] > 0;
-        bits[mf_rsi_slope] = acc_slope(5, i, s.mf_rsi) > 0;
+        bits[mf_rsi_slope] = mf_rsi_up[i];
         bits[above_ma21] = c > s.ma21[i];
         bits[above_ma100] = c > s.ma100[i];
         bits[above_ma200] = c > s.ma200[i];
