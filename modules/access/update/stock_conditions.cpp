@@ -53,11 +53,28 @@ float acc_slope(int n, int i, std::span<const float> series) {
 namespace {
 
 // Where the n-point slope of the series is above 0, element by element, as acc_slope gives it.
+// Eight elements are taken side by side, each with its sums in the order of full_slope, so that the compiler can
+// use vector instructions without changing a bit of the result.
 template <int n>
 std::array<bool, screen_points> rising(const ScreenSeries& series) {
+    constexpr float sx = static_cast<float>(n * (n + 1) / 2);
+    constexpr float sxx = static_cast<float>(n * (n + 1) * (2 * n + 1) / 6);
+    constexpr float m = static_cast<float>(n);
+    constexpr int lanes = 8;
     std::array<bool, screen_points> up{};
     for (int i = 0; i < n - 1; ++i) up[i] = acc_slope(n, i, series) > 0;
-    for (int i = n - 1; i < screen_points; ++i) up[i] = full_slope<n>(series.data() + i - (n - 1)) > 0;
+    int i = n - 1;
+    for (; i + lanes <= screen_points; i += lanes) {
+        float sy[lanes] = {}, sxy[lanes] = {};
+        for (int x = 1; x <= n; ++x)
+            for (int k = 0; k < lanes; ++k) {
+                const float v = series[i + k - n + x];
+                sy[k] += v;
+                sxy[k] += static_cast<float>(x) * v;
+            }
+        for (int k = 0; k < lanes; ++k) up[i + k] = (m * sxy[k] - sx * sy[k]) / (m * sxx - sx * sx) > 0;
+    }
+    for (; i < screen_points; ++i) up[i] = full_slope<n>(series.data() + i - (n - 1)) > 0;
     return up;
 }
 
