@@ -1,8 +1,10 @@
-// One pass of the Zuzeza index update over every active stock (KRN_BENCH_TICKERS of them, 1,000 by default), beside
-// the floor of loading the same stocks' windows; the figure that matters is the time a stock and pass.
+// A run of the Zuzeza index update over the last two years, five passes over every active stock (KRN_BENCH_TICKERS of
+// them, 1,000 by default), beside the floor of loading the same stocks' windows once; the figure that matters is the
+// time a stock and pass.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -75,19 +77,30 @@ double peak_mb() {
     return usage.ru_maxrss / 1024.0;
 }
 
-// One backward pass: the 146 trading days up to the market date.
-void BM_UpdateOnePass(benchmark::State& state) {
+// The passes of a forward run from start to end: the first ends 145 days after the start, each next one 166 days
+// later, the last at the end.
+int forward_passes(DayNumber start, DayNumber end) {
+    int passes = 1;
+    for (int raw_end = std::min(start + access_pass_days - 1, end + 1); raw_end < end + 1;
+         raw_end = std::min(raw_end + access_calendar_step, end + 1))
+        ++passes;
+    return passes;
+}
+
+void BM_UpdateTwoYears(benchmark::State& state) {
     Folder& f = folder();
-    const DayNumber start = DayNumber(market - 203);
+    const DayNumber start = DayNumber(market - 730);
     for (auto _ : state) {
         fs::remove(bench_folder() + "/TICK/ACCESS.DAT");
-        benchmark::DoNotOptimize(acc_update(1, market, start, market, 0, 12, 46, 14, 46, 2));
+        benchmark::DoNotOptimize(acc_update(0, market, start, market, 0, 12, 46, 14, 46, 2));
     }
     const std::string written = bench_folder() + "/TICK/ACCESS.DAT";
-    if (!fs::exists(written) || fs::file_size(written) <= 512) state.SkipWithError("the pass wrote no day");
+    if (!fs::exists(written) || fs::file_size(written) <= 512) state.SkipWithError("the run wrote no day");
+    const int passes = forward_passes(start, market);
     state.counters["stocks"] = double(f.symbols.size());
+    state.counters["passes"] = passes;
     state.counters["a_stock_and_pass"] = benchmark::Counter(
-        double(f.symbols.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        double(f.symbols.size()) * passes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["peak_MB"] = peak_mb();
 }
 
@@ -107,5 +120,5 @@ void BM_Floor_LoadEveryWindow(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_UpdateOnePass)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UpdateTwoYears)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Floor_LoadEveryWindow)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -2,6 +2,7 @@
 // the floor of the bare page and record reads the job needs.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -19,6 +20,7 @@ constexpr int record_length = 32;
 struct Keyed {
     std::vector<std::string> keys;
     std::vector<std::vector<int>> paths;  // the pages a lookup of each key reads, root to leaf
+    std::vector<int> records_by_key;      // the record numbers in the order of their keys, as a walk reads them
     int leaves = 0;
     char field[record_length + 1] = {};
     char* buffers[2] = {nullptr, field};
@@ -62,6 +64,9 @@ Keyed& keyed() {
             if (isam_execute(0, 0, 'S', text, 1, k.buffers, k.offsets, isam_identity_map, record_length) > 0)
                 k.keys.push_back(key);
         }
+        for (int r = 1; r <= static_cast<int>(k.keys.size()); ++r) k.records_by_key.push_back(r);
+        std::sort(k.records_by_key.begin(), k.records_by_key.end(),
+                  [&](int a, int b) { return k.keys[a - 1] < k.keys[b - 1]; });
         const int handle = isam_slots[0].index_handle;
         for (size_t i = 0; i < k.keys.size(); i += 97)
             k.paths.push_back(path_of(handle, isam_slots[0].roots[0], k.keys[i]));
@@ -112,14 +117,14 @@ void BM_KeyedWalkAllKeys(benchmark::State& state) {
     state.counters["keys"] = double(k.keys.size());
 }
 
-// Every leaf page and every record read once.
+// Every leaf page and every record read once, the records in the order of their keys.
 void BM_Floor_KeyedWalkReads(benchmark::State& state) {
     Keyed& k = keyed();
     const int handle = isam_slots[0].index_handle, data = isam_slots[0].data_handle;
     uint8_t page[512];
     for (auto _ : state) {
         for (int p = k.paths[0].back(); p != 0; p = word(page, 254)) blk_read(handle, p, page);
-        for (size_t r = 1; r <= k.keys.size(); ++r) blk_read_at(data, int(r), record_length, page);
+        for (int r : k.records_by_key) blk_read_at(data, r, record_length, page);
         benchmark::DoNotOptimize(page[0]);
     }
     state.counters["leaves"] = k.leaves;

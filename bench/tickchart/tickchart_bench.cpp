@@ -1,19 +1,20 @@
 // The chart of every active ticker (KRN_BENCH_TICKERS of them, 5,000 by default; the six panels of the default
-// control string, KRN_LPT1 a file), beside the floor of reading the same price files and writing as many bytes.
+// control string, KRN_LPT1 a file), without and with the chart control files and TIC.PLT in the price folder, beside
+// the floor of reading the same price files and writing as many bytes.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 
 #include "bench_folder.h"
 #include "bench_histories.h"
+#include "charts/series/tic_params.h"
+#include "common/files/files.h"
 #include "data/keyed/isam.h"
 #include "data/lists/list_records.h"
 #include "price_fixture.h"
@@ -51,10 +52,24 @@ struct Folder {
         isam_execute(0, 0, 'C', none, 0, nullptr, nullptr, nullptr, 0);
         // Enter on the empty ticker field: all active tickers; Enter takes the Y; Esc closes the shell's window.
         std::ofstream(root + "/keys.txt") << "key Enter\nkey Enter\nkey Esc\n";
-        // A data folder as a user has it: its price folder not changed in the last seconds.
-        std::this_thread::sleep_for(std::chrono::seconds(4));
     }
 };
+
+// The control files as the chart screens leave them, with the values the program would take without them: no
+// weekly string in force, the default daily string, and the default parameters of both sets.
+void write_control_files(const std::string& root) {
+    std::ofstream(root + "/TICK/WTICKER.CTR") << "0WYYYYYYNNNNNNNNNNNNNNNNNNNNNNNN\r\n";
+    std::ofstream(root + "/TICK/DTICKER.CTR") << "1DYYYYYYNNNNNNNNNNNNNNNNNNNNNNNN\r\n";
+    uint8_t block[block_size] = {};
+    ind_default_tic_params();
+    ind_encode_tic_plt(tic_params, tic_set::tickers, block);
+    ind_encode_tic_plt(tic_params, tic_set::groups, block);
+    std::ofstream(root + "/TICK/TIC.PLT", std::ios::binary).write(reinterpret_cast<const char*>(block), block_size);
+}
+
+void remove_control_files(const std::string& root) {
+    for (const char* name : {"WTICKER.CTR", "DTICKER.CTR", "TIC.PLT"}) fs::remove(root + "/TICK/" + name);
+}
 
 Folder& folder() {
     static Folder f;
@@ -63,7 +78,8 @@ Folder& folder() {
 
 long printed_bytes = 0;
 
-void BM_ChartAllActiveTickers(benchmark::State& state) {
+// One run of the program over all active tickers; the bytes it printed.
+long chart_all_active(benchmark::State& state) {
     Folder& f = folder();
     const std::string& root = bench_folder();
     for (auto _ : state) {
@@ -76,18 +92,34 @@ void BM_ChartAllActiveTickers(benchmark::State& state) {
                                     ">run.log 2>&1";
         benchmark::DoNotOptimize(std::system(command.c_str()));
     }
-    printed_bytes = fs::exists(root + "/LPT1.PRN") ? long(fs::file_size(root + "/LPT1.PRN")) : 0;
-    if (printed_bytes == 0) {
+    const long printed = fs::exists(root + "/LPT1.PRN") ? long(fs::file_size(root + "/LPT1.PRN")) : 0;
+    if (printed == 0) {
         std::ifstream log(root + "/run.log");
         const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
         state.SkipWithError(("nothing was printed: " + text).c_str());
     }
     state.counters["tickers"] = double(f.price_files.size());
-    state.counters["printed_MB"] = printed_bytes / 1e6;
+    state.counters["printed_MB"] = printed / 1e6;
     // The largest of the programs this process has waited for: the shell and the chart program.
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
     state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
+    return printed;
+}
+
+// Each ticker looks for WTICKER.CTR, DTICKER.CTR and TIC.PLT, which are missing here.
+void BM_ChartAllActiveTickers(benchmark::State& state) {
+    remove_control_files(bench_folder());
+    printed_bytes = chart_all_active(state);
+}
+
+// The same with the three files there: the same charts.
+void BM_ChartAllActiveTickersWithControlFiles(benchmark::State& state) {
+    write_control_files(bench_folder());
+    const long printed = chart_all_active(state);
+    remove_control_files(bench_folder());
+    if (printed_bytes > 0 && printed != printed_bytes)
+        state.SkipWithError("the control files changed what was printed");
 }
 
 // The bare work of the job: every price file read whole, and as many bytes written as the charts printed.
@@ -115,4 +147,5 @@ void BM_Floor_ReadPriceFilesWriteTheBytes(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ChartAllActiveTickers)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ChartAllActiveTickersWithControlFiles)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Floor_ReadPriceFilesWriteTheBytes)->Unit(benchmark::kMillisecond)->Iterations(3);

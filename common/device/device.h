@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/pc/printer.h"
 #include "platform/pc/registers.h"
 
 // Software interrupts -------------------------------------------------------------------------------------------
@@ -82,7 +83,11 @@ int kbd_shift_state();
 
 // Printer ports 0 to 2 -------------------------------------------------------------------------------------------
 
-int prn_send_byte(int port, char byte);
+// A chart sends megabytes one byte at a time: the byte goes straight to the port, as the BIOS call would take it.
+inline int prn_send_byte(int port, char byte) {
+    if (port < 0 || port > 2) return -1;
+    return pc_printer_send(port, static_cast<uint8_t>(byte));
+}
 int prn_status(int port);
 void prn_send_text(const char* text);
 int prn_send_cr();

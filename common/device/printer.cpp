@@ -15,12 +15,6 @@ int printer_call(int function, int port, int byte) {
 
 }  // namespace
 
-int prn_send_byte(int port, char byte) {
-    if (port < 0 || port > 2) return -1;
-    // A chart sends megabytes one byte at a time: the byte goes straight to the port, as the BIOS call would take it.
-    return pc_printer_send(port, static_cast<uint8_t>(byte));
-}
-
 int prn_status(int port) {
     if (port < 0 || port > 2) return -1;
     return printer_call(0x02, port, 0);

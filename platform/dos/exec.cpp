@@ -85,5 +85,6 @@ int dos_run_and_wait(std::string_view program, std::string_view arguments) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    dos_files_changed_elsewhere();
     return WIFEXITED(status) ? WEXITSTATUS(status) : -dos_error::access_denied;
 }

@@ -58,6 +58,77 @@ void keep_pending(int handle, const PendingRename& p) {
     g_pending_renames[handle] = p;
 }
 
+// Where the next read or write of each open file goes, kept here rather than asked of the host, so that a seek
+// costs no system call: the block routines seek before every block they read. A file opened for appending writes at
+// its end whatever the position, and is left to the host.
+//
+// Each also keeps a window of its file's bytes about the last place read: the block routines read a file one block
+// at a time, and a window serves many blocks for one system call. A window stands for the file only while this
+// program changes no file: every write, truncation, new or removed file and program run of ours makes all windows
+// stale. (A file that another program changes meanwhile is read again once the window moves on.)
+constexpr int window_size = 16384;
+
+struct Window {
+    uint64_t serial = 0;  // g_window_serial when filled; 0 never filled
+    int64_t start = 0;
+    int length = 0;
+    std::vector<uint8_t> bytes;
+};
+
+struct Position {
+    bool kept = false;
+    int64_t at = 0;
+    int64_t last_read = -1;  // where the last read began; -1 before the first
+    Window window;
+};
+std::vector<Position> g_positions;  // by handle
+uint64_t g_window_serial = 1;
+
+void windows_stale() {
+    ++g_window_serial;
+}
+
+// Reads count bytes at the handle's position through its window, or straight from the file when they do not lie in
+// one window's span, or when they lie far from the read before (a walk through records in another order than the
+// file's gains nothing from a window). The bytes read, or -1 with errno set.
+ssize_t read_kept(int handle, Position& p, void* buffer, int count) {
+    Window& w = p.window;
+    const int64_t start = p.at / window_size * window_size;
+    const bool in_window = w.serial == g_window_serial && w.start == start;
+    const bool near = p.last_read < 0 || std::abs(p.at - p.last_read) <= window_size;
+    p.last_read = p.at;
+    if (p.at + count > start + window_size || (!in_window && !near))
+        return pread(handle, buffer, static_cast<size_t>(count), p.at);
+    if (!in_window) {
+        w.bytes.resize(window_size);
+        const ssize_t n = pread(handle, w.bytes.data(), window_size, start);
+        if (n < 0) {
+            w.serial = 0;
+            return -1;
+        }
+        w.serial = g_window_serial, w.start = start, w.length = static_cast<int>(n);
+    }
+    const int64_t available = std::max<int64_t>(0, w.start + w.length - p.at);
+    const int n = static_cast<int>(std::min<int64_t>(count, available));
+    std::memcpy(buffer, w.bytes.data() + (p.at - w.start), static_cast<size_t>(n));
+    return n;
+}
+
+Position* kept_position(int handle) {
+    if (handle < 0 || handle >= static_cast<int>(g_positions.size()) || !g_positions[handle].kept) return nullptr;
+    return &g_positions[handle];
+}
+
+// A handle just opened, at the start of its file.
+void start_position(int handle, bool appending) {
+    if (handle < 0) return;
+    if (handle >= static_cast<int>(g_positions.size())) g_positions.resize(static_cast<size_t>(handle) + 1);
+    g_positions[handle].kept = !appending;
+    g_positions[handle].at = 0;
+    g_positions[handle].last_read = -1;
+    g_positions[handle].window.serial = 0;
+}
+
 // True when this call is the one a test asked to fail (dos_errno is then set).
 bool injected_failure() {
     ++g_faults.calls;
@@ -120,6 +191,7 @@ bool regular_file_exists(const std::string& path) {
 }
 
 int open_host(const std::string& host, int flags, bool rewrite) {
+    if (flags & (dos_open::create | dos_open::truncate)) windows_stale();
     int host_flags = O_CLOEXEC;
     switch (flags & 3) {
         case dos_open::write_only:
@@ -142,15 +214,19 @@ int open_host(const std::string& host, int flags, bool rewrite) {
         if (fd >= 0 && owner_only) fchmod(fd, 0600);  // the umask may not narrow an older file's leftover
         if (fd < 0) return fail(host_error_to_dos(errno));
         keep_pending(fd, {.temporary = temp, .final_path = host});
+        start_position(fd, host_flags & O_APPEND);
         return fd;
     }
     if (flags & dos_open::truncate) host_flags |= O_TRUNC;
     const bool creating =
         (flags & dos_open::create) && (flags & 3) != dos_open::read_only && !regular_file_exists(host);
+    const DosFolderChange change = creating ? dos_folder_change_begin(host) : DosFolderChange{};
     const int fd = as_handle(open(host.c_str(), host_flags, mode));
+    if (creating) dos_folder_change_end(change, fd >= 0);
     if (fd < 0) return fail(host_error_to_dos(errno));
     if (owner_only && (flags & 3) != dos_open::read_only) fchmod(fd, 0600);
     if (creating) keep_pending(fd, {.temporary = host, .final_path = host, .created = true});
+    start_position(fd, host_flags & O_APPEND);
     return fd;
 }
 
@@ -160,7 +236,8 @@ int allowed_bytes(int handle, int count) {
     if (g_faults.disk_left < 0) return count;
     long inside = 0;
     struct stat st {};
-    const off_t position = lseek(handle, 0, SEEK_CUR);
+    const Position* kept = kept_position(handle);
+    const off_t position = kept ? static_cast<off_t>(kept->at) : lseek(handle, 0, SEEK_CUR);
     const int status = fcntl(handle, F_GETFL);
     if (status >= 0 && !(status & O_APPEND) && position >= 0 && fstat(handle, &st) == 0 && position < st.st_size)
         inside = std::min<long>(count, static_cast<long>(st.st_size - position));
@@ -233,19 +310,27 @@ int dos_close(int handle) {
 int dos_read(int handle, void* buffer, int count) {
     if (injected_failure()) return -1;
     if (count < 0) return fail(dos_error::invalid);
-    const ssize_t n = read(handle, buffer, static_cast<size_t>(count));
+    Position* kept = kept_position(handle);
+    const ssize_t n = kept ? read_kept(handle, *kept, buffer, count) : read(handle, buffer, static_cast<size_t>(count));
     if (n < 0) return fail(host_error_to_dos(errno));
+    if (kept) kept->at += n;
     return static_cast<int>(n);
 }
 
 int dos_write(int handle, const void* buffer, int count) {
+    windows_stale();
     if (injected_failure() || failing_write()) {
         note_failed_write(handle);
         return -1;
     }
     if (count < 0) return fail(dos_error::invalid);
     const int allowed = allowed_bytes(handle, count);
-    ssize_t n = allowed > 0 ? write(handle, buffer, static_cast<size_t>(allowed)) : 0;
+    Position* kept = kept_position(handle);
+    ssize_t n = 0;
+    if (allowed > 0)
+        n = kept ? pwrite(handle, buffer, static_cast<size_t>(allowed), static_cast<off_t>(kept->at))
+                 : write(handle, buffer, static_cast<size_t>(allowed));
+    if (kept && n > 0) kept->at += n;
     if (n < 0) {
         note_failed_write(handle);
         return fail(host_error_to_dos(errno));
@@ -259,8 +344,26 @@ int dos_write(int handle, const void* buffer, int count) {
 
 int32_t dos_seek(int handle, int32_t offset, int whence) {
     if (injected_failure()) return -1;
-    const off_t pos = lseek(handle, offset, whence);
-    if (pos < 0) return fail(host_error_to_dos(errno));
+    Position* kept = kept_position(handle);
+    if (!kept) {
+        const off_t pos = lseek(handle, offset, whence);
+        if (pos < 0) return fail(host_error_to_dos(errno));
+        if (pos > INT32_MAX) return fail(dos_error::invalid);
+        return static_cast<int32_t>(pos);
+    }
+    int64_t base = 0;
+    if (whence == SEEK_CUR) {
+        base = kept->at;
+    } else if (whence == SEEK_END) {
+        struct stat st {};
+        if (fstat(handle, &st) != 0) return fail(host_error_to_dos(errno));
+        base = st.st_size;
+    } else if (whence != SEEK_SET) {
+        return fail(dos_error::invalid);
+    }
+    const int64_t pos = base + offset;
+    if (pos < 0) return fail(dos_error::invalid);
+    kept->at = pos;
     if (pos > INT32_MAX) return fail(dos_error::invalid);
     return static_cast<int32_t>(pos);
 }
@@ -272,6 +375,7 @@ int32_t dos_file_length(int handle) {
 }
 
 int dos_truncate(int handle, int32_t length) {
+    windows_stale();
     if (injected_failure()) return -1;
     if (length < 0) return fail(dos_error::invalid);
     if (ftruncate(handle, length) != 0) return fail(host_error_to_dos(errno));
@@ -279,10 +383,15 @@ int dos_truncate(int handle, int32_t length) {
 }
 
 int dos_delete(std::string_view path) {
+    windows_stale();
     if (injected_failure()) return dos_errno == dos_error::permission ? dos_error::access_denied : dos_error::not_found;
     const std::string host = dos_host_path(path);
     if (host.empty()) return dos_error::not_found;
-    if (unlink(host.c_str()) == 0) return 0;
+    const DosFolderChange change = dos_folder_change_begin(host);
+    if (unlink(host.c_str()) == 0) {
+        dos_folder_change_end(change, false);
+        return 0;
+    }
     if (errno == ENOENT) {
         const auto slash = host.rfind('/');
         struct stat st {};
@@ -295,10 +404,19 @@ int dos_delete(std::string_view path) {
 }
 
 int dos_replace_file(std::string_view from, std::string_view to) {
+    windows_stale();
     if (injected_failure()) return dos_errno;
     const std::string a = dos_host_path(from), b = dos_host_path(to);
     if (a.empty() || b.empty() || !regular_file_exists(a)) return dos_error::not_found;
-    return rename(a.c_str(), b.c_str()) == 0 ? 0 : dos_error::access_denied;
+    const DosFolderChange leaving = dos_folder_change_begin(a), arriving = dos_folder_change_begin(b);
+    if (rename(a.c_str(), b.c_str()) != 0) return dos_error::access_denied;
+    dos_folder_change_end(leaving, false);
+    dos_folder_change_end(arriving, true);
+    return 0;
+}
+
+void dos_files_changed_elsewhere() {
+    windows_stale();
 }
 
 bool dos_file_exists(std::string_view path) {
@@ -371,9 +489,16 @@ int raw_getc(DosStream* s) {
     return static_cast<unsigned char>(s->in[s->in_pos++]);
 }
 
+void dos_seek_back(int handle, int64_t bytes) {
+    if (Position* kept = kept_position(handle))
+        kept->at -= bytes;
+    else
+        lseek(handle, -static_cast<off_t>(bytes), SEEK_CUR);
+}
+
 // Before writing or seeking, the read-ahead is given back to the file position.
 void drop_read_ahead(DosStream* s) {
-    if (s->in_pos < s->in.size()) lseek(s->handle, -static_cast<off_t>(s->in.size() - s->in_pos), SEEK_CUR);
+    if (s->in_pos < s->in.size()) dos_seek_back(s->handle, static_cast<int64_t>(s->in.size() - s->in_pos));
     s->in.clear();
     s->in_pos = 0;
 }
@@ -546,6 +671,7 @@ DosStream* dos_tmpfile() {
         return nullptr;
     }
     unlink(name);
+    start_position(fd, false);
     auto* s = new DosStream;
     s->handle = fd;
     s->text = false;

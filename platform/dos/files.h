@@ -37,6 +37,8 @@ int dos_truncate(int handle, int32_t length);
 int dos_delete(std::string_view path);  // 0 or the DOS error number
 // Gives a file the name of another in one step, so that the other is replaced whole or not at all.
 int dos_replace_file(std::string_view from, std::string_view to);  // 0 or the DOS error number
+// Another program of ours may have changed files: what this one kept of their bytes is read again.
+void dos_files_changed_elsewhere();
 bool dos_file_exists(std::string_view path);
 int32_t dos_file_size(std::string_view path);  // -1 when missing
 // The bytes free on the disk that holds the drive roots (less while a test fills the disk); -1 when unknown.

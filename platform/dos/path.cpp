@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
@@ -35,54 +36,118 @@ bool exists(const std::string& path) {
     return lstat(path.c_str(), &st) == 0;
 }
 
-// The entries of one folder by their upper-case 8.3 forms, in the order the folder lists them, as read when the
-// folder had this modification time.
-struct FolderNames {
-    timespec modified{};
+bool same_time(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+timespec plus_ns(timespec t, long ns) {
+    t.tv_nsec += ns;
+    t.tv_sec += t.tv_nsec / 1'000'000'000;
+    t.tv_nsec %= 1'000'000'000;
+    return t;
+}
+
+bool before(const timespec& a, const timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+timespec now() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return t;
+}
+
+// How far apart two changes of a folder must be for its time to tell them apart: the kernel's clock tick where
+// times have fractions of a second, two seconds where they are whole.
+long time_resolution_ns(const timespec& modified) {
+    return modified.tv_nsec == 0 ? 2'000'000'000L : 20'000'000L;
+}
+
+// The entries of one folder by their upper-case 8.3 forms, in the order the folder lists them. `modified` is the
+// folder's time that the entries match. A change made within the time's resolution of the last one leaves that
+// time as it was, so until `recheck_after` has passed a name that is missing may still be there: the first miss
+// after it reads the folder again.
+struct Listing {
+    bool read = false;
+    std::string where;  // the folder's absolute path when read
+    timespec modified{}, recheck_after{};
+    bool recheck = false;
     std::map<std::string, std::vector<std::string>> by_dos_name;
 };
 
-// A folder that has not changed for a few seconds is read once and remembered until it changes: a job that looks
-// for missing files among thousands of price files would otherwise read the whole folder at every look. A folder
-// changed more recently is read each time, as a change within the clock's resolution would not show in its time.
-const FolderNames* settled_folder(const std::string& folder) {
-    static std::map<std::pair<dev_t, ino_t>, FolderNames> cache;
-    struct stat st {};
-    if (stat(folder.c_str(), &st) != 0 || time(nullptr) - st.st_mtim.tv_sec < 3) return nullptr;
-    FolderNames& names = cache[{st.st_dev, st.st_ino}];
-    if (names.modified.tv_sec == st.st_mtim.tv_sec && names.modified.tv_nsec == st.st_mtim.tv_nsec) return &names;
-    names.by_dos_name.clear();
+// Each folder is read once a run and then kept: a job that looks for missing files among thousands of price files
+// would otherwise read the whole folder at every look. A folder whose time has changed is read again, so that
+// files another program writes meanwhile are found; the program's own changes are entered as they are made.
+std::map<std::pair<dev_t, ino_t>, Listing>& listings() {
+    static std::map<std::pair<dev_t, ino_t>, Listing> all;
+    return all;
+}
+
+void note_window(Listing& l, const timespec& changed) {
+    const timespec end = plus_ns(changed, time_resolution_ns(changed));
+    if (!before(end, now())) {
+        if (!l.recheck || before(l.recheck_after, end)) l.recheck_after = end;
+        l.recheck = true;
+    }
+}
+
+std::string absolute_path(const std::string& folder) {
+    if (!folder.empty() && folder[0] == '/') return folder;
+    char cwd[4096];
+    return std::string(getcwd(cwd, sizeof cwd) ? cwd : ".") + "/" + folder;
+}
+
+bool in_window(const Listing& l) {
+    return l.recheck && before(now(), l.recheck_after);
+}
+
+bool read_listing(Listing& l, const std::string& folder, const struct stat& st) {
+    l.by_dos_name.clear();
+    l.read = false;
     DIR* dir = opendir(folder.c_str());
-    if (!dir) return nullptr;
-    while (dirent* e = readdir(dir)) names.by_dos_name[upper(cut_8_3(e->d_name))].push_back(e->d_name);
+    if (!dir) return false;
+    while (dirent* e = readdir(dir)) l.by_dos_name[upper(cut_8_3(e->d_name))].push_back(e->d_name);
     closedir(dir);
-    names.modified = st.st_mtim;
-    return &names;
+    l.read = true;
+    l.where = absolute_path(folder);
+    l.modified = st.st_mtim;
+    l.recheck = false;
+    note_window(l, st.st_mtim);
+    return true;
+}
+
+// The listing of a folder as it stands now, or nullptr when the folder cannot be read.
+Listing* current_listing(const std::string& folder) {
+    struct stat st {};
+    if (stat(folder.c_str(), &st) != 0) return nullptr;
+    Listing& l = listings()[{st.st_dev, st.st_ino}];
+    // A folder made within the time's resolution of one that was removed may have its inode and its time.
+    if (l.read && same_time(l.modified, st.st_mtim) && (!in_window(l) || l.where == absolute_path(folder))) return &l;
+    return read_listing(l, folder, st) ? &l : nullptr;
 }
 
 // The entry of the folder that matches the part whatever its case (comparing 8.3 forms), or the upper-case part.
-std::string find_part(const std::string& folder, const std::string& part) {
-    std::string want = upper(part);
-    if (const FolderNames* names = settled_folder(folder.empty() ? "." : folder)) {
-        const auto it = names->by_dos_name.find(want);
-        if (it == names->by_dos_name.end()) return want;
-        for (const std::string& name : it->second)
-            if (name == part) return name;
-        return it->second.back();
+std::string find_part(const std::string& folder_path, const std::string& part) {
+    const std::string want = upper(part);
+    const std::string folder = folder_path.empty() ? "." : folder_path;
+    Listing* l = current_listing(folder);
+    if (!l) return want;
+    auto it = l->by_dos_name.find(want);
+    if (it == l->by_dos_name.end() && l->recheck && !in_window(*l)) {
+        struct stat st {};
+        if (stat(folder.c_str(), &st) != 0 || !read_listing(*l, folder, st)) return want;
+        it = l->by_dos_name.find(want);
     }
-    if (DIR* dir = opendir(folder.empty() ? "." : folder.c_str())) {
-        std::string found;
-        while (dirent* e = readdir(dir)) {
-            const std::string name = e->d_name;
-            if (upper(cut_8_3(name)) == want) {
-                found = name;
-                if (name == part) break;
-            }
-        }
-        closedir(dir);
-        if (!found.empty()) return found;
-    }
-    return want;
+    if (it == l->by_dos_name.end()) return want;
+    for (const std::string& name : it->second)
+        if (name == part) return name;
+    return it->second.back();
+}
+
+void split_host_path(const std::string& host_path, std::string& folder, std::string& name) {
+    const auto slash = host_path.rfind('/');
+    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : host_path.substr(0, slash);
+    name = slash == std::string::npos ? host_path : host_path.substr(slash + 1);
 }
 
 }  // namespace
@@ -138,4 +203,42 @@ std::string dos_host_path(std::string_view dos_path) {
     }
     if (result.empty()) return absolute ? dos_root() : ".";
     return result;
+}
+
+DosFolderChange dos_folder_change_begin(const std::string& host_path) {
+    DosFolderChange change;
+    split_host_path(host_path, change.folder, change.name);
+    struct stat st {};
+    if (stat(change.folder.c_str(), &st) != 0) return change;
+    const auto found = listings().find({st.st_dev, st.st_ino});
+    change.known = found != listings().end() && found->second.read && same_time(found->second.modified, st.st_mtim);
+    change.device = st.st_dev, change.inode = st.st_ino;
+    change.modified_s = st.st_mtim.tv_sec, change.modified_ns = st.st_mtim.tv_nsec;
+    return change;
+}
+
+void dos_folder_change_end(const DosFolderChange& change, bool present) {
+    struct stat st {};
+    const bool readable = stat(change.folder.c_str(), &st) == 0;
+    const auto found = listings().find({static_cast<dev_t>(change.device), static_cast<ino_t>(change.inode)});
+    if (found == listings().end()) return;
+    timespec began{};
+    began.tv_sec = static_cast<time_t>(change.modified_s);
+    began.tv_nsec = static_cast<long>(change.modified_ns);
+    Listing& l = found->second;
+    // Entered only into a listing that was whole just before the change (or that an earlier part of the same
+    // change has already brought to the folder's new time); any other is read again when next needed.
+    const bool whole = change.known && readable && st.st_dev == change.device && st.st_ino == change.inode &&
+                       (same_time(l.modified, began) || same_time(l.modified, st.st_mtim));
+    if (!whole) {
+        l.read = false;
+        return;
+    }
+    std::vector<std::string>& names = l.by_dos_name[upper(cut_8_3(change.name))];
+    const auto at = std::find(names.begin(), names.end(), change.name);
+    if (present && at == names.end()) names.push_back(change.name);
+    if (!present && at != names.end()) names.erase(at);
+    if (names.empty()) l.by_dos_name.erase(upper(cut_8_3(change.name)));
+    l.modified = st.st_mtim;
+    note_window(l, st.st_mtim);
 }

@@ -1,6 +1,7 @@
 // DOS names on the Linux file system: every drive's root is KRN_ROOT, names are 8.3 and found whatever their case.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,3 +17,14 @@ std::string dos_root();
 // A symbol, account id or option code is one name, never a path: true when it holds `/`, `\`, `:` or a control
 // character, so that it names no file.
 bool dos_name_unsafe(std::string_view name);
+
+// The folder listings that the lookups keep follow the program's own changes: take the begin before creating,
+// renaming or deleting the entry at a host path, and give the end whether the entry is there afterwards.
+struct DosFolderChange {
+    std::string folder, name;
+    bool known = false;  // the folder's listing was whole when the change began
+    uint64_t device = 0, inode = 0;
+    int64_t modified_s = 0, modified_ns = 0;  // the folder's time when the change began
+};
+DosFolderChange dos_folder_change_begin(const std::string& host_path);
+void dos_folder_change_end(const DosFolderChange& change, bool present);

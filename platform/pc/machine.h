@@ -114,8 +114,13 @@ struct Machine {
     uint8_t chain_done;     // the last program of the chain has ended
 };
 
-// The machine of this program: created on first use, or attached to the one that the chain hands on.
-Machine& pc_machine();
+// The machine of this program: created on first use, or attached to the one that the chain hands on. Every device
+// call asks for it, so the asking is inline.
+extern Machine* pc_machine_pointer;
+Machine& pc_machine_first_use();
+inline Machine& pc_machine() {
+    return pc_machine_pointer ? *pc_machine_pointer : pc_machine_first_use();
+}
 
 // True once pc_machine() has been called (used by tools that must not create one by accident).
 bool pc_machine_ready();

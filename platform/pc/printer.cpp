@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,8 +21,14 @@ namespace status_bit {
 constexpr uint8_t io_error = 0x08, selected = 0x10, out_of_paper = 0x20, not_busy = 0x80;
 }
 
+constexpr int batch_size = 4096;
+
 struct PrinterState {
     std::vector<uint8_t> bytes;
+    // The newest bytes, not yet in `bytes`, up to pc_printer_batch.next: a chart sends megabytes one at a time,
+    // and a store into a plain array is all that each of them costs. Everything that reads `bytes` takes these in
+    // first.
+    uint8_t batch[batch_size];
     bool forced_off = false;
     bool registered = false;
     // KRN_LPT1 as first asked, and whether it opened: the status is asked before every byte.
@@ -29,7 +36,7 @@ struct PrinterState {
     bool has_target = false;
     bool target_opened = false;
     std::string target;
-    // Once LPT1 was found ready it stays ready until a test switches it: a chart sends megabytes byte by byte.
+    // Once LPT1 was found ready it stays ready until a test switches it; the batch then has room.
     bool known_ready = false;
     // A chunk that could not be appended stops the chunks: all that is pending is then reported at the end.
     bool append_failed = false;
@@ -38,6 +45,12 @@ struct PrinterState {
 constexpr size_t append_chunk = 1 << 20;
 
 PrinterState g_printer;
+
+}  // namespace
+
+PrinterBatch pc_printer_batch;
+
+namespace {
 
 PrinterState& state() {
     PrinterState& s = g_printer;
@@ -65,7 +78,19 @@ bool lpt1_target_ok() {
     return true;
 }
 
+// Takes the batch into `bytes` and gives it room again: as much as is left of the megabyte being collected for
+// KRN_LPT1, so that the file still grows a megabyte at a time.
+void take_batch(PrinterState& s) {
+    if (pc_printer_batch.next) s.bytes.insert(s.bytes.end(), s.batch, pc_printer_batch.next);
+    size_t room = batch_size;
+    if (s.has_target && !s.append_failed)
+        room = std::min(room, s.bytes.size() < append_chunk ? append_chunk - s.bytes.size() : 0);
+    pc_printer_batch.next = s.known_ready ? s.batch : nullptr;
+    pc_printer_batch.end = s.known_ready ? s.batch + room : nullptr;
+}
+
 bool append_to_target(PrinterState& s) {
+    take_batch(s);
     std::ofstream out(s.target, std::ios::binary | std::ios::app);
     out.write(reinterpret_cast<const char*>(s.bytes.data()), static_cast<std::streamsize>(s.bytes.size()));
     out.close();
@@ -74,9 +99,17 @@ bool append_to_target(PrinterState& s) {
     return true;
 }
 
-inline void keep(PrinterState& s, uint8_t byte) {
-    s.bytes.push_back(byte);
+void append_whole_chunk(PrinterState& s) {
     if (s.bytes.size() >= append_chunk && s.has_target && !s.append_failed) s.append_failed = !append_to_target(s);
+}
+
+// A byte that finds no room in the batch.
+void keep(PrinterState& s, uint8_t byte) {
+    take_batch(s);
+    append_whole_chunk(s);
+    s.bytes.push_back(byte);
+    append_whole_chunk(s);
+    take_batch(s);
 }
 
 uint8_t ready_status() {
@@ -135,17 +168,16 @@ uint8_t pc_printer_status(int port) {
     return state().forced_off || !lpt1_target_ok() ? off_status() : ready_status();
 }
 
-uint8_t pc_printer_send(int port, uint8_t byte) {
-    // The path of every byte once the printer was found ready, which also means the state was set up.
-    if (port == 0 && g_printer.known_ready) {
-        keep(g_printer, byte);
+uint8_t pc_printer_send_slow(int port, uint8_t byte) {
+    PrinterState& s = state();
+    if (port == 0 && s.known_ready) {
+        keep(s, byte);
         return ready_status();
     }
-    PrinterState& s = state();
     const uint8_t status = pc_printer_status(port);
     if (port == 0 && status == ready_status()) {
-        keep(s, byte);
         s.known_ready = true;
+        keep(s, byte);
     }
     return status;
 }
@@ -155,21 +187,26 @@ uint8_t pc_printer_init(int port) {
 }
 
 const std::vector<uint8_t>& pc_printer_bytes() {
+    take_batch(state());
     return state().bytes;
 }
 void pc_printer_clear() {
+    take_batch(state());
     state().bytes.clear();
     state().target_known = false;
     state().target_opened = false;
     state().append_failed = false;
 }
 void pc_printer_set_ready(bool ready) {
+    take_batch(state());
     state().forced_off = !ready;
     state().known_ready = false;
+    take_batch(state());
 }
 
 std::string pc_printer_deliver() {
     PrinterState& s = state();
+    take_batch(s);
     if (s.bytes.empty()) return {};
     std::string written;
     if (const char* target = std::getenv("KRN_LPT1")) {

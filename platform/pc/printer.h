@@ -10,7 +10,23 @@
 // The BIOS status of a port after an output or a status request (bit 3 I/O error, 4 selected, 5 out of paper,
 // 7 not busy). Ports 1 and 2 have no printer.
 uint8_t pc_printer_status(int port);
-uint8_t pc_printer_send(int port, uint8_t byte);
+uint8_t pc_printer_send_slow(int port, uint8_t byte);
+
+// The room left in LPT1's batch of bytes; none until the printer was found ready. A chart sends megabytes one byte
+// at a time, so a byte that fits is stored here without a call.
+struct PrinterBatch {
+    uint8_t* next = nullptr;
+    uint8_t* end = nullptr;
+};
+extern PrinterBatch pc_printer_batch;
+
+inline uint8_t pc_printer_send(int port, uint8_t byte) {
+    if (port == 0 && pc_printer_batch.next != pc_printer_batch.end) [[likely]] {
+        *pc_printer_batch.next++ = byte;
+        return 0x90;  // not busy, selected
+    }
+    return pc_printer_send_slow(port, byte);
+}
 uint8_t pc_printer_init(int port);
 
 // The bytes sent to LPT1 by this program and not yet delivered (tests read them; with KRN_LPT1 set, at most the

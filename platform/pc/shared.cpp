@@ -15,6 +15,8 @@
 #include "platform/pc/program.h"
 #include "platform/pc/script.h"
 
+Machine* pc_machine_pointer = nullptr;
+
 namespace {
 
 constexpr uint32_t machine_magic = 0x4B524E31;  // "KRN1"
@@ -25,10 +27,8 @@ struct SyncBlock {
 };
 static_assert(sizeof(SyncBlock) <= sizeof(Machine::sync));
 
-Machine* g_machine = nullptr;
-
 SyncBlock& sync_block() {
-    return *reinterpret_cast<SyncBlock*>(g_machine->sync);
+    return *reinterpret_cast<SyncBlock*>(pc_machine_pointer->sync);
 }
 
 void init_sync(Machine& m) {
@@ -57,7 +57,7 @@ void fresh_machine(Machine& m) {
     m.magic = machine_magic;
     m.size = sizeof(Machine);
     init_sync(m);
-    g_machine = &m;
+    pc_machine_pointer = &m;
     pc_reset();
     if (const char* keys = std::getenv("KRN_KEYS"); keys && *keys) pc_script_start(keys);
 }
@@ -95,10 +95,9 @@ Machine* create_shared() {
 
 }  // namespace
 
-Machine& pc_machine() {
-    if (g_machine) return *g_machine;
+Machine& pc_machine_first_use() {
     if (Machine* m = attach_inherited()) {
-        g_machine = m;
+        pc_machine_pointer = m;
         return *m;
     }
     Machine* m = create_shared();
@@ -111,7 +110,7 @@ Machine& pc_machine() {
 }
 
 bool pc_machine_ready() {
-    return g_machine != nullptr;
+    return pc_machine_pointer != nullptr;
 }
 
 void pc_use_private_machine() {

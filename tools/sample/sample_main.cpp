@@ -17,7 +17,7 @@ namespace {
 
 constexpr int history_years = 9;
 constexpr int default_tickers = 40;
-constexpr int most_tickers = 500;
+constexpr int most_tickers = 5000;
 
 struct SampleArgs {
     std::string folder;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "charts/history/chart_history.h"
 #include "charts/series/chart_series.h"
@@ -75,6 +76,9 @@ struct Run {
     int no_mark;
     int status_row, status_col;
     TicParams params;
+    // Each stock's last date before the latest update, from its header as the first pass read it: the run writes
+    // no price file, so every later pass would read the same.
+    std::unordered_map<std::string, DayNumber> last_day_before_update;
 };
 
 // 0 when the file is there; else the file-error window that names it, and its result.
@@ -118,22 +122,38 @@ void count_stock(const Run& run, Pass& pass, DayNumber first_day, const AccessCo
     }
 }
 
-// Loads and counts one TICLIST record that is an active stock.
-void take_stock(const Run& run, Pass& pass, const std::string& symbol) {
-    ++pass.seen;
-    scr_blank_cells(run.status_row, run.status_col, 8);
-    scr_print_at(run.status_row, run.status_col, fg(), bg(), symbol.c_str());
+// The stock's last date before the latest update, or false when it has no ticker file that opens.
+bool last_day_before_update(Run& run, const std::string& symbol, DayNumber& before) {
+    if (const auto known = run.last_day_before_update.find(symbol); known != run.last_day_before_update.end()) {
+        before = known->second;
+        return true;
+    }
     TickerInfo info{};
     copy_symbol(info.symbol, sizeof info.symbol, symbol.c_str());
     int handle = 0;
-    if (tick_open_ticker_file(info, handle, 1) != 0) return;
+    if (tick_open_ticker_file(info, handle, 1) != 0) return false;
     file_close(handle);
+    before = info.last_day_before_update;
+    run.last_day_before_update.emplace(symbol, before);
+    return true;
+}
+
+// Loads and counts one TICLIST record that is an active stock.
+void take_stock(Run& run, Pass& pass, const std::string& symbol) {
+    ++pass.seen;
+    scr_blank_cells(run.status_row, run.status_col, 8);
+    scr_print_at(run.status_row, run.status_col, fg(), bg(), symbol.c_str());
+    DayNumber before = 0;
+    if (!last_day_before_update(run, symbol, before)) return;
     SymbolFile file{};
     copy_symbol(file.symbol, sizeof file.symbol, symbol.c_str());
-    chart_begin_symbol();
+    // Only the series the load fills is cleared: the index computes into its own series, and the other chart
+    // state, which is large, is neither read nor written here.
+    chart_series = ChartSeries{};
     if (tick_load_chart_history(file, screen_bars, 0, 1) != history_result::loaded) return;
+    // Only the ticker file counts, as when its header was read: a group file of the same name is no stock.
+    if (file.kind != symbol_kind::ticker) return;
     ++pass.loaded;
-    const DayNumber before = info.last_day_before_update;
     if (before > 0 && before <= run.end_day) pass.oldest_update = std::min(pass.oldest_update, before);
     if (chart_series.day[screen_bars - 1] == run.market_day && chart_series.close[screen_bars - 1] > 0) ++pass.current;
     static AccessConditions conditions;
@@ -142,7 +162,7 @@ void take_stock(const Run& run, Pass& pass, const std::string& symbol) {
 }
 
 // Walks the list once. 1 when the user stopped the run.
-int walk_list(const Run& run, Pass& pass, ListFields& fields) {
+int walk_list(Run& run, Pass& pass, ListFields& fields) {
     char key[60] = {};
     for (int r = list_execute(list_slot, ticker_list, 'F', key, fields, list_fields); r > 0;
          r = list_execute(list_slot, ticker_list, 'N', key, fields, list_fields)) {
@@ -253,7 +273,7 @@ int acc_update(int direction, DayNumber market_day, DayNumber start_day, DayNumb
 
     if (end_day - start_day > access_pass_days - 1) show_warning(warning_row);
     ind_load_tic_plt(tic_set::tickers);
-    Run run{direction, market_day, start_day, end_day, no_mark, status_row, status_col, tic_params};
+    Run run{direction, market_day, start_day, end_day, no_mark, status_row, status_col, tic_params, {}};
 
     int raw_end = direction == 0 ? std::min(start_day + access_pass_days - 1, end_day + 1) : end_day + 1;
     int result = 0;

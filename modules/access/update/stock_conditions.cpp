@@ -8,8 +8,31 @@
 #include "charts/series/chart_series.h"
 #include "modules/chartscreen/compute/dm_trend.h"
 
+namespace {
+
+// The slope where all n points lie inside the series: the sums of x are those of 1 to n, which a float holds exactly,
+// and the sums of the values are taken in the same order as below, so the result is the same to the bit.
+template <int n>
+float full_slope(const float* v) {
+    constexpr float sx = static_cast<float>(n * (n + 1) / 2);
+    constexpr float sxx = static_cast<float>(n * (n + 1) * (2 * n + 1) / 6);
+    constexpr float m = static_cast<float>(n);
+    float sy = 0, sxy = 0;
+    for (int x = 1; x <= n; ++x) {
+        sy += v[x - 1];
+        sxy += static_cast<float>(x) * v[x - 1];
+    }
+    return (m * sxy - sx * sy) / (m * sxx - sx * sx);
+}
+
+}  // namespace
+
 float acc_slope(int n, int i, std::span<const float> series) {
     if (n < 2 || i < 0 || i >= static_cast<int>(series.size())) return 0.0f;
+    if (i >= n - 1) {
+        if (n == 5) return full_slope<5>(series.data() + i - 4);
+        if (n == 10) return full_slope<10>(series.data() + i - 9);
+    }
     float sx = 0, sy = 0, sxy = 0, sxx = 0;
     int points = 0;
     for (int x = 1; x <= n; ++x) {
@@ -28,6 +51,32 @@ float acc_slope(int n, int i, std::span<const float> series) {
 }
 
 namespace {
+
+// Where the n-point slope of the series is above 0, element by element, as acc_slope gives it.
+// Eight elements are taken side by side, each with its sums in the order of full_slope, so that the compiler can
+// use vector instructions without changing a bit of the result.
+template <int n>
+std::array<bool, screen_points> rising(const ScreenSeries& series) {
+    constexpr float sx = static_cast<float>(n * (n + 1) / 2);
+    constexpr float sxx = static_cast<float>(n * (n + 1) * (2 * n + 1) / 6);
+    constexpr float m = static_cast<float>(n);
+    constexpr int lanes = 8;
+    std::array<bool, screen_points> up{};
+    for (int i = 0; i < n - 1; ++i) up[i] = acc_slope(n, i, series) > 0;
+    int i = n - 1;
+    for (; i + lanes <= screen_points; i += lanes) {
+        float sy[lanes] = {}, sxy[lanes] = {};
+        for (int x = 1; x <= n; ++x)
+            for (int k = 0; k < lanes; ++k) {
+                const float v = series[i + k - n + x];
+                sy[k] += v;
+                sxy[k] += static_cast<float>(x) * v;
+            }
+        for (int k = 0; k < lanes; ++k) up[i + k] = (m * sxy[k] - sx * sy[k]) / (m * sxx - sx * sx) > 0;
+    }
+    for (; i < screen_points; ++i) up[i] = full_slope<n>(series.data() + i - (n - 1)) > 0;
+    return up;
+}
 
 // Every series of the computation, reused from stock to stock.
 struct StockSeries {
@@ -77,6 +126,9 @@ void acc_stock_conditions(const TicParams& params, AccessConditions& out) {
     ScreenSeries histogram;
     for (int i = 0; i < screen_points; ++i) histogram[i] = s.macd[i] - s.signal[i];
 
+    const auto macd_up = rising<5>(s.macd), histogram_up = rising<5>(histogram), dm_up = rising<5>(s.dm);
+    const auto va_up = rising<5>(s.va), mf_up = rising<10>(s.mf), obv_pct_up = rising<5>(s.obv_pct);
+    const auto obv_up = rising<10>(s.obv), mf_rsi_up = rising<5>(s.mf_rsi);
     using namespace access_counter;
     for (int i = 0; i < screen_points; ++i) {
         const int bar = screen_first_bar + i;
@@ -85,17 +137,17 @@ void acc_stock_conditions(const TicParams& params, AccessConditions& out) {
         auto& bits = out[i];
         bits.reset();
         bits[stocks] = true;
-        bits[macd_slope] = acc_slope(5, i, s.macd) > 0;
-        bits[macd_hist_slope] = acc_slope(5, i, histogram) > 0;
-        bits[dm_slope] = acc_slope(5, i, s.dm) > 0;
+        bits[macd_slope] = macd_up[i];
+        bits[macd_hist_slope] = histogram_up[i];
+        bits[dm_slope] = dm_up[i];
         bits[trend_up] = code == dm_trend::weak_up || code == dm_trend::strong_up;
         bits[trend_down] = code == dm_trend::weak_down || code == dm_trend::strong_down;
-        bits[va_slope] = acc_slope(5, i, s.va) > 0;
-        bits[money_flow_slope] = acc_slope(10, i, s.mf) > 0;
-        bits[obv_pct_slope] = acc_slope(5, i, s.obv_pct) > 0;
-        bits[obv_slope] = acc_slope(10, i, s.obv) > 0;
+        bits[va_slope] = va_up[i];
+        bits[money_flow_slope] = mf_up[i];
+        bits[obv_pct_slope] = obv_pct_up[i];
+        bits[obv_slope] = obv_up[i];
         bits[pvi_above] = s.pvi[i] - s.pvi_avg[i] > 0;
-        bits[mf_rsi_slope] = acc_slope(5, i, s.mf_rsi) > 0;
+        bits[mf_rsi_slope] = mf_rsi_up[i];
         bits[above_ma21] = c > s.ma21[i];
         bits[above_ma100] = c > s.ma100[i];
         bits[above_ma200] = c > s.ma200[i];

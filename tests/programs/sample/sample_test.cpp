@@ -315,6 +315,7 @@ TEST(Sample, AFolderWithASettingsPageOrBadArgumentsIsRefused) {
     EXPECT_FALSE(folder.exists("data/TICK")) << "nothing is written";
     for (const auto& args : std::vector<std::vector<std::string>>{{},
                                                                   {"x", "--tickers", "0"},
+                                                                  {"x", "--tickers", "5001"},
                                                                   {"x", "--date", "2026-13-01"},
                                                                   {"x", "--date", "2026-02-30"},
                                                                   {"x", "--bogus"},

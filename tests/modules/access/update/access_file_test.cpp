@@ -217,6 +217,12 @@ TEST(AccessSlope, LeastSquaresOverTheAvailablePoints) {
     EXPECT_FLOAT_EQ(acc_slope(5, 1, v), 3.0f);
     EXPECT_FLOAT_EQ(acc_slope(5, 0, v), 0.0f);
     EXPECT_FLOAT_EQ(acc_slope(1, 3, v), 0.0f);
+    // The two lengths the index uses, all their points in the series: (5 x 95 - 15 x 27) / (5 x 55 - 225) = 1.4,
+    // and (10 x 100 - 55 x 10) / (10 x 385 - 3025) = 6/11.
+    const float w[] = {3, 2, 5, 4, 9, 7};
+    EXPECT_FLOAT_EQ(acc_slope(5, 5, w), 1.4f);
+    const float step[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10};
+    EXPECT_FLOAT_EQ(acc_slope(10, 10, step), 6.0f / 11.0f);
 }
 
 }  // namespace
