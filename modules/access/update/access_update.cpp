@@ -187,8 +187,10 @@ struct Written {
     bool any() const { return first <= last; }
 };
 
-// Writes the pass's days from the run's start on, oldest first, and merges the header.
+// Writes the pass's days from the run's start on, oldest first, and merges the header. A write that fails puts
+// the file back as the last pass left it before its window comes up.
 int write_pass(const Run& run, const Pass& pass, Written& written) {
+    AccessWritesUndoable undoable;
     DayNumber first = 0, last = 0, mark = 0;
     int handle = 0;
     if (int r = acc_open(run.market_day, first, last, mark, handle)) return r;
@@ -197,6 +199,7 @@ int write_pass(const Run& run, const Pass& pass, Written& written) {
     for (int s = 0; s < access_pass_days; ++s) {
         if (pass.day[s] < run.start_day) continue;
         if (int r = acc_write_day(first_call, handle, pass.day[s], pass.table[s].data())) {
+            acc_undo_writes(handle);
             file_close(handle);
             return r;
         }
