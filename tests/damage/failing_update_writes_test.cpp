@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/dates/calendar.h"
@@ -29,8 +30,15 @@ size_t record_at(DayNumber day) {
     return static_cast<size_t>(k / 20 + 1) * 512 + static_cast<size_t>(25 * (k % 20));
 }
 
-// Four tickers at the end of 1992, with an index file last brought up to date on 30 June: the file ends with that
-// day's block, whose later records are empty, and the update from 1 July to the market date takes two passes.
+int stocks_on(const std::string& file, DayNumber day) {
+    const size_t at = record_at(day);
+    if (at + 2 > file.size()) return 0;
+    return static_cast<uint8_t>(file[at]) | static_cast<uint8_t>(file[at + 1]) << 8;
+}
+
+// Four tickers at the end of 1992, with an index file last brought up to date on 31 March: the file ends with that
+// day's block, whose later records are empty, and the update from 1 April to the market date takes two passes
+// either way.
 class UpdateFolder {
   public:
     UpdateFolder() {
@@ -41,7 +49,7 @@ class UpdateFolder {
         folder_.write("d/KRN.EXE", "#!/bin/sh\nexit 0\n");
         fs::permissions(path() + "/KRN.EXE", fs::perms::owner_all);
         std::string file = read(access_file);
-        const DayNumber last = cal_dmy_to_day(30, 6, 1992);
+        const DayNumber last = cal_dmy_to_day(31, 3, 1992);
         const size_t end_of_day = record_at(last) + 25;
         const size_t end_of_block = (end_of_day + 511) / 512 * 512;
         EXPECT_LE(end_of_block, file.size());
@@ -70,16 +78,23 @@ std::map<std::string, std::string> files_of(const std::string& folder) {
     return files;
 }
 
-const std::vector<std::string> update_args = {"T", "1569", "19920701", "19921231"};
-
 struct UpdateRun {
     ProgramRun run;
     std::map<std::string, std::string> files;
 };
 
-UpdateRun run_update(const UpdateFolder& f, const std::string& script, std::map<std::string, std::string> env = {}) {
+// The update forwards, or backwards from the last day.
+std::vector<std::string> update_args(bool backwards) {
+    std::vector<std::string> args = {"T", "1569", "19920401", "19921231"};
+    if (backwards) args.push_back("B");
+    return args;
+}
+
+UpdateRun run_update(const UpdateFolder& f, bool backwards, const std::string& script,
+                     std::map<std::string, std::string> env = {}) {
     UpdateRun u;
-    u.run = run_with_keys(f.path(), built_program("KRNMOD8B"), update_args, script, env, clock_time, run_seconds);
+    u.run = run_with_keys(f.path(), built_program("KRNMOD8B"), update_args(backwards), script, env, clock_time,
+                          run_seconds);
     u.files = files_of(f.path());
     return u;
 }
@@ -89,37 +104,36 @@ bool write_failed(const ProgramRun& run) {
 }
 
 // The run without failure, and the index file that Esc, confirmed at each look at the keyboard in turn, leaves:
-// as it was, and as each complete pass leaves it. Made once for both endings.
+// as it was, and as each complete pass leaves it. Made once a direction.
 struct Baseline {
     std::map<std::string, std::string> before;
     UpdateRun whole;
     std::set<std::string> stops;
 };
 
-const Baseline& baseline() {
-    static const Baseline b = [] {
-        Baseline made;
-        UpdateFolder fresh;
-        made.before = files_of(fresh.path());
-        made.whole = run_update(fresh, "");
-        const std::string& done = made.whole.files[access_file];
-        for (int look = 1; look < 100; ++look) {
-            UpdateFolder f;
-            const UpdateRun stopped = run_update(f, "busy " + std::to_string(look) + " Esc\ntype Y\n");
-            made.stops.insert(stopped.files.at(access_file));
-            if (stopped.files.at(access_file) == done) break;
-        }
-        return made;
-    }();
-    return b;
+const Baseline& baseline(bool backwards) {
+    static std::map<bool, Baseline> made_for;
+    if (const auto known = made_for.find(backwards); known != made_for.end()) return known->second;
+    Baseline& made = made_for[backwards];
+    UpdateFolder fresh;
+    made.before = files_of(fresh.path());
+    made.whole = run_update(fresh, backwards, "");
+    const std::string& done = made.whole.files[access_file];
+    for (int look = 1; look < 100; ++look) {
+        UpdateFolder f;
+        const UpdateRun stopped = run_update(f, backwards, "busy " + std::to_string(look) + " Esc\ntype Y\n");
+        made.stops.insert(stopped.files.at(access_file));
+        if (stopped.files.at(access_file) == done) break;
+    }
+    return made;
 }
 
-class FailingUpdateWrites : public ::testing::TestWithParam<bool> {};
+class FailingUpdateWrites : public ::testing::TestWithParam<std::tuple<bool, bool>> {};
 
 TEST_P(FailingUpdateWrites, EachWriteFailingLeavesTheFileAsBeforeOrAsAStopBetweenStocksLeavesIt) {
     if (!built("KRNMOD8B")) GTEST_SKIP() << "KRNMOD8B is not built";
-    const bool ends = GetParam();
-    const Baseline& b = baseline();
+    const auto [backwards, ends] = GetParam();
+    const Baseline& b = baseline(backwards);
     ASSERT_EQ(bad_ending(b.whole.run), "");
     ASSERT_EQ(b.whole.run.status, 0) << b.whole.run.errors;
     const std::string& done = b.whole.files.at(access_file);
@@ -127,6 +141,13 @@ TEST_P(FailingUpdateWrites, EachWriteFailingLeavesTheFileAsBeforeOrAsAStopBetwee
     ASSERT_TRUE(b.stops.contains(b.before.at(access_file)));
     ASSERT_TRUE(b.stops.contains(done));
     ASSERT_GE(b.stops.size(), 3u) << "the update took one pass only";
+    // The first pass fills the end of the range that the run starts from.
+    const DayNumber oldest = cal_dmy_to_day(1, 4, 1992), newest = cal_dmy_to_day(31, 12, 1992);
+    for (const std::string& stop : b.stops) {
+        if (stop == done || stop == b.before.at(access_file)) continue;
+        EXPECT_NE(stocks_on(stop, backwards ? newest : oldest), 0) << "after one pass";
+        EXPECT_EQ(stocks_on(stop, backwards ? oldest : newest), 0) << "after one pass";
+    }
     std::map<std::string, std::string> others = b.before;
     others.erase(access_file);
 
@@ -136,7 +157,7 @@ TEST_P(FailingUpdateWrites, EachWriteFailingLeavesTheFileAsBeforeOrAsAStopBetwee
         UpdateFolder f;
         std::map<std::string, std::string> env{{"KRN_FAIL_WRITE", std::to_string(n)}};
         if (ends) env["KRN_FAIL_WRITE_ENDS"] = "1";
-        UpdateRun failed = run_update(f, "key Esc 3\n", env);
+        UpdateRun failed = run_update(f, backwards, "key Esc 3\n", env);
         const std::string label = "write " + std::to_string(n) + " failing";
         ASSERT_EQ(bad_ending(failed.run), "") << label;
         if (!write_failed(failed.run)) {
@@ -155,7 +176,7 @@ TEST_P(FailingUpdateWrites, EachWriteFailingLeavesTheFileAsBeforeOrAsAStopBetwee
         // Run again, the update makes the file of the run without failure. A second run depends only on the file
         // it starts from, so each state is tried once.
         if (!carried_on.insert(left).second) continue;
-        const UpdateRun again = run_update(f, "");
+        const UpdateRun again = run_update(f, backwards, "");
         EXPECT_EQ(again.run.status, 0) << label << "\n" << again.run.errors;
         EXPECT_TRUE(again.files.at(access_file) == done) << label << ": run again, the file differs";
     }
@@ -165,9 +186,10 @@ TEST_P(FailingUpdateWrites, EachWriteFailingLeavesTheFileAsBeforeOrAsAStopBetwee
     EXPECT_GT(writes, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, FailingUpdateWrites, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "EndingAtTheWindow" : "GoingOn");
+INSTANTIATE_TEST_SUITE_P(Runs, FailingUpdateWrites, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, bool>>& info) {
+                             return std::string(std::get<0>(info.param) ? "Backwards" : "Forwards") +
+                                    (std::get<1>(info.param) ? "EndingAtTheWindow" : "GoingOn");
                          });
 
 }  // namespace
