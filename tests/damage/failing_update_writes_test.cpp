@@ -151,7 +151,7 @@ TEST_P(FailingUpdateWrites, EachWriteFailingLeavesTheFileAsBeforeOrAsAStopBetwee
     std::map<std::string, std::string> others = b.before;
     others.erase(access_file);
 
-    int writes = 0, ended_at_window = 0;
+    int writes = 0;
     std::set<std::string> carried_on;  // the states from which a second run was tried
     for (int n = 1;; ++n) {
         UpdateFolder f;
@@ -166,7 +166,11 @@ TEST_P(FailingUpdateWrites, EachWriteFailingLeavesTheFileAsBeforeOrAsAStopBetwee
         }
         ASSERT_LT(n, 1000) << "the update never ended its writes";
         writes = n;
-        if (failed.run.errors.find("krn: the run ends at this wait") != std::string::npos) ++ended_at_window;
+        // The update waits for no key after its passes: a run that ended at a wait ended at the failure's window.
+        if (ends) {
+            EXPECT_NE(failed.run.errors.find("krn: the run ends at this wait"), std::string::npos)
+                << label << ": the failure was not shown";
+        }
         // Nothing but the index file changes, and that only to a state that a stop could have left.
         ASSERT_TRUE(failed.files.contains(access_file)) << label;
         const std::string left = failed.files[access_file];
@@ -179,9 +183,6 @@ TEST_P(FailingUpdateWrites, EachWriteFailingLeavesTheFileAsBeforeOrAsAStopBetwee
         const UpdateRun again = run_update(f, backwards, "");
         EXPECT_EQ(again.run.status, 0) << label << "\n" << again.run.errors;
         EXPECT_TRUE(again.files.at(access_file) == done) << label << ": run again, the file differs";
-    }
-    if (ends) {
-        EXPECT_GT(ended_at_window, 0) << "no run ended at a window";
     }
     EXPECT_GT(writes, 4);
 }
