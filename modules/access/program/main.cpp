@@ -1,4 +1,4 @@
-// KRNMOD8B: started by the shell as `KRNMOD8B T 1568` (the chart) or `KRNMOD8B T 1569 [FIRST LAST]` (the update).
+// KRNMOD8B: started by the shell as `KRNMOD8B T 1568` (the chart) or `KRNMOD8B T 1569 [FIRST LAST [B]]` (the update).
 #include "modules/access/program/zuzeza_screen.h"
 
 int main(int argc, char** argv) {

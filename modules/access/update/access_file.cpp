@@ -2,8 +2,11 @@
 // the records, growing the file with zero blocks as far as a day needs.
 #include "modules/access/update/access_file.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 #include "common/dates/calendar.h"
 #include "common/files/files.h"
@@ -17,6 +20,47 @@ struct BlockCache {
     int block = 0;
 };
 BlockCache read_cache, write_cache;
+
+// What the writes since the open overwrote, while they are undoable.
+struct UndoLog {
+    int depth = 0;                                        // the undoable stretches open
+    int handle = 0;                                       // the file acc_open opened in the stretch; 0 before
+    int32_t length = 0;                                   // its length then
+    std::map<int, std::array<uint8_t, block_size>> kept;  // each block as it was before its first overwrite
+};
+UndoLog undo_log;
+
+// Forgets what was kept, and the file; `depth` stretches stay open.
+void reset_undo_log(int depth) {
+    undo_log.depth = depth;
+    undo_log.handle = 0;
+    undo_log.length = 0;
+    undo_log.kept.clear();
+}
+
+void start_undo_log(int handle) {
+    if (undo_log.depth == 0) return;
+    undo_log.handle = handle;
+    undo_log.length = dos_file_length(handle);
+    undo_log.kept.clear();
+}
+
+// Writes a block, having kept what it held first when the writes are undoable. Blocks past the old end need no
+// keeping: the undo cuts the file back to its old length.
+int write_block(int handle, int block, const uint8_t* bytes) {
+    const int32_t from = (block - 1) * int32_t{block_size};
+    if (undo_log.depth > 0 && handle == undo_log.handle && from < undo_log.length && !undo_log.kept.contains(block)) {
+        std::array<uint8_t, block_size> old{};
+        const int got = blk_read_at(handle, block, block_size, old.data());
+        if (got < std::min<int32_t>(block_size, undo_log.length - from)) {
+            // A failed read has shown its window; a short one inside the file has not.
+            if (got >= 0) file_error_box(file_error::read, "FILE ACCESS ERROR");
+            return file_error::read;
+        }
+        undo_log.kept.emplace(block, old);
+    }
+    return blk_write(handle, block, bytes);
+}
 
 // Brings the block into the cache unless it is there already and the caller does not ask for a fresh read.
 int load(BlockCache& cache, int first_call, int handle, int block) {
@@ -57,14 +101,14 @@ int pad_with_zero_days(int handle, DayNumber first, DayNumber last) {
         if (cal_weekday(day) > 4 || !acc_record_spot(day, spot)) continue;
         if (spot.block != cache.block) {
             if (dirty)
-                if (int r = blk_write(handle, dirty, cache.bytes)) return r;
+                if (int r = write_block(handle, dirty, cache.bytes)) return r;
             dirty = 0;
             if (int r = load(cache, 1, handle, spot.block)) return r;
         }
         std::memset(cache.bytes + spot.offset, 0, access_record::size);
         dirty = spot.block;
     }
-    return dirty ? blk_write(handle, dirty, cache.bytes) : 0;
+    return dirty ? write_block(handle, dirty, cache.bytes) : 0;
 }
 
 }  // namespace
@@ -108,8 +152,10 @@ int acc_open(DayNumber market_day, DayNumber& first_day, DayNumber& last_day, Da
             first_day = rec_get_word(block, access_header::first_day);
             last_day = rec_get_word(block, access_header::last_day);
             mark_day = rec_get_word(block, access_header::mark_day);
+            start_undo_log(h);
             if (last_day + 1 < market_day) {
                 if (int r = pad_with_zero_days(h, static_cast<DayNumber>(last_day + 1), market_day)) {
+                    acc_undo_writes(h);
                     file_close(h);
                     return r;
                 }
@@ -124,7 +170,9 @@ int acc_open(DayNumber market_day, DayNumber& first_day, DayNumber& last_day, Da
     first_day = market_day;
     last_day = 0;
     mark_day = 0;
-    return create_file(path, market_day, handle);
+    const int r = create_file(path, market_day, handle);
+    if (r == 0) start_undo_log(handle);
+    return r;
 }
 
 int acc_read_day(int first_call, int handle, DayNumber day, int16_t out[access_counter_slots]) {
@@ -157,7 +205,7 @@ int acc_write_day(int first_call, int handle, DayNumber day, const int16_t count
     rec_put_int16(record, access_record::stocks, counters[0]);
     for (int i = 1; i < access_record::counters; ++i)
         record[access_record::percentages + i - 1] = static_cast<uint8_t>(acc_percentage(counters[i], counters[0]));
-    const int r = blk_write(handle, spot.block, write_cache.bytes);
+    const int r = write_block(handle, spot.block, write_cache.bytes);
     if (r) write_cache.block = 0;
     return r;
 }
@@ -171,9 +219,30 @@ int acc_merge_header(DayNumber, int handle, DayNumber first, DayNumber last, Day
         const DayNumber stored_mark = rec_get_word(block, access_header::mark_day);
         put_header(block, stored_first > first ? first : stored_first, stored_last < last ? last : stored_last,
                    stored_mark < mark ? mark : stored_mark);
-        result = blk_write(handle, 1, block);
+        result = write_block(handle, 1, block);
+        if (result) acc_undo_writes(handle);
     }
     file_close(handle);
+    if (handle == undo_log.handle) reset_undo_log(undo_log.depth);
     read_cache.block = write_cache.block = 0;
     return result;
+}
+
+AccessWritesUndoable::AccessWritesUndoable() {
+    reset_undo_log(undo_log.depth + 1);
+}
+
+AccessWritesUndoable::~AccessWritesUndoable() noexcept(false) {
+    reset_undo_log(undo_log.depth - 1);
+}
+
+void acc_undo_writes(int handle) {
+    if (undo_log.depth == 0 || handle == 0 || handle != undo_log.handle) return;
+    // Old bytes over blocks inside the file take no new space, so this works after a full disk too.
+    for (const auto& [block, bytes] : undo_log.kept) blk_write(handle, block, bytes.data());
+    undo_log.kept.clear();
+    const int32_t now = dos_file_length(handle);
+    if (now > undo_log.length && dos_truncate(handle, undo_log.length) != 0)
+        file_error_box(file_error::write, "FILE ACCESS ERROR");
+    read_cache.block = write_cache.block = 0;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "common/files/files.h"
 #include "common/settings/settings.h"
 
 // Block 1.
@@ -49,5 +50,17 @@ int acc_write_day(int first_call, int handle, DayNumber day, const int16_t count
 // Widens the header's range by the pass's (first only downward, last and mark only upward) and closes the handle
 // whatever happens. The write's result; 0 when the header did not read whole and was left alone.
 int acc_merge_header(DayNumber market_day, int handle, DayNumber first, DayNumber last, DayNumber mark);
+// While it lives, what the writes from acc_open to acc_merge_header change can be put back: each block's bytes
+// before its first overwrite and the file's length at the open are kept. The file-error windows of those writes
+// are held until it ends, so the file is put back first and a run that ends at a window leaves it whole.
+struct AccessWritesUndoable {
+    AccessWritesUndoable();
+    ~AccessWritesUndoable() noexcept(false);
+    AccessWritesUndoable(const AccessWritesUndoable&) = delete;
+    AccessWritesUndoable& operator=(const AccessWritesUndoable&) = delete;
+    FileErrorsHeld windows;
+};
+// Gives the file back what the writes since acc_open changed, while they are undoable; the handle stays open.
+void acc_undo_writes(int handle);
 // The file's path in the ticker path.
 void acc_file_path(char* out, int size);

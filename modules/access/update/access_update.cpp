@@ -88,8 +88,8 @@ int show_missing_list(const std::string& path) {
     return file_check_open(-1, path.c_str(), 0);
 }
 
-// Says on the standard output why the dates of the command are refused.
-void tell_refused_dates(const std::string& why) {
+// Says on the standard output why the arguments of the command are refused.
+void tell_refused_arguments(const std::string& why) {
     const std::string line = "Zuzeza Index Update: " + why + "\n";
     dos_write(1, line.data(), static_cast<int>(line.size()));
 }
@@ -187,8 +187,10 @@ struct Written {
     bool any() const { return first <= last; }
 };
 
-// Writes the pass's days from the run's start on, oldest first, and merges the header.
+// Writes the pass's days from the run's start on, oldest first, and merges the header. A write that fails puts
+// the file back as the last pass left it before its window comes up.
 int write_pass(const Run& run, const Pass& pass, Written& written) {
+    AccessWritesUndoable undoable;
     DayNumber first = 0, last = 0, mark = 0;
     int handle = 0;
     if (int r = acc_open(run.market_day, first, last, mark, handle)) return r;
@@ -197,6 +199,7 @@ int write_pass(const Run& run, const Pass& pass, Written& written) {
     for (int s = 0; s < access_pass_days; ++s) {
         if (pass.day[s] < run.start_day) continue;
         if (int r = acc_write_day(first_call, handle, pass.day[s], pass.table[s].data())) {
+            acc_undo_writes(handle);
             file_close(handle);
             return r;
         }
@@ -329,20 +332,29 @@ int acc_run_update_command(const ModuleArgs& args) {
     const DayNumber market = settings.market_date;
     DayNumber first = 0, last = market;
     const bool dated = args.count > 3;
+    int direction = 0;
     if (dated) {
         // Both dates or none: a lone first date is refused.
         if (args.count < 5) {
-            tell_refused_dates("type both days, the first and the last, or none");
+            tell_refused_arguments("type both days, the first and the last, or none");
             return 1;
         }
         for (const auto& [text, day] : {std::pair{args.list[3], &first}, std::pair{args.list[4], &last}})
             if (!acc_parse_command_date(text, *day)) {
-                tell_refused_dates(std::string(text) + " is not a date; type it as YYYYMMDD, 1980 to 2069");
+                tell_refused_arguments(std::string(text) + " is not a date; type it as YYYYMMDD, 1980 to 2069");
                 return 1;
             }
         if (first > last) {
-            tell_refused_dates(std::string("the first day ") + args.list[3] + " is after the last day " + args.list[4]);
+            tell_refused_arguments(std::string("the first day ") + args.list[3] + " is after the last day " +
+                                   args.list[4]);
             return 1;
+        }
+        if (args.count > 5) {
+            if (std::strcmp(args.list[5], "B") != 0 && std::strcmp(args.list[5], "b") != 0) {
+                tell_refused_arguments(std::string(args.list[5]) + " is not B; type B after the days to run backwards");
+                return 1;
+            }
+            direction = 1;
         }
     }
     if (!dated) {
@@ -362,5 +374,5 @@ int acc_run_update_command(const ModuleArgs& args) {
     scr_print_at(12, 20, fg(), bg(), "Processing ticker:");
     scr_print_at(14, 20, fg(), bg(), "Estimated time remaining:");
     if (first > last) return 0;
-    return acc_update(0, market, first, last, 0, 12, 46, 14, 46, 2);
+    return acc_update(direction, market, first, last, 0, 12, 46, 14, 46, 2);
 }

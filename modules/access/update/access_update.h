@@ -19,9 +19,10 @@ int acc_confirm_stop();
 // The estimate line after a pass: the remaining passes times the duration of the pass just finished.
 void acc_show_estimate(int row, int col, long pass_seconds, int passes);
 
-// `T 1569 [FIRST LAST]`: dates as YYYYMMDD, forwards on the text screen. Without dates the run goes from the day
-// after the file's last day (two years back for a new file) to the market date. 0 after the run; 1 when a date was
-// refused (a line on the standard output says why); otherwise the run's failure.
+// `T 1569 [FIRST LAST [B]]`: dates as YYYYMMDD, on the text screen; forwards, or with B from the last day back to
+// the first, to fill in older history. Without dates the run goes from the day after the file's last day (two
+// years back for a new file) to the market date. 0 after the run; 1 when the arguments were refused (a line on the
+// standard output says why); otherwise the run's failure.
 int acc_run_update_command(const ModuleArgs& args);
 // A date of the command line, or false when it is none.
 bool acc_parse_command_date(const char* text, DayNumber& day);

@@ -175,10 +175,11 @@ TEST_F(SampleRuns, ABackwardRunEndsWhenAPassCountsNoStock) {
 
 TEST_F(SampleRuns, TheCommandRefusesABadDateAndRunsToTheMarketDate) {
     char a0[] = "KRNMOD8B", a1[] = "T", a2[] = "1569", bad[] = "20261340", good[] = "20260105";
-    char late[] = "20260106";
+    char late[] = "20260106", way[] = "F";
     char* refused[] = {a0, a1, a2, good, bad};
     char* backwards[] = {a0, a1, a2, late, good};
-    // Each refusal says what is wrong with the dates.
+    char* no_direction[] = {a0, a1, a2, good, late, way};
+    // Each refusal says what is wrong with the arguments.
     const struct {
         ModuleArgs args;
         const char* told;
@@ -186,6 +187,7 @@ TEST_F(SampleRuns, TheCommandRefusesABadDateAndRunsToTheMarketDate) {
         {{5, refused}, "Zuzeza Index Update: 20261340 is not a date; type it as YYYYMMDD, 1980 to 2069\n"},
         {{4, refused}, "Zuzeza Index Update: type both days, the first and the last, or none\n"},
         {{5, backwards}, "Zuzeza Index Update: the first day 20260106 is after the last day 20260105\n"},
+        {{6, no_direction}, "Zuzeza Index Update: F is not B; type B after the days to run backwards\n"},
     };
     for (const auto& r : refusals) {
         testing::internal::CaptureStdout();
