@@ -15,10 +15,33 @@
 
 namespace {
 
+// The month of the day last looked up. The axis asks for the days of a chart in order, so that month stands for
+// the 28 days from its first, which every month holds.
+struct MonthOfDay {
+    bool known = false;
+    int32_t first_day = 0;
+    int month = 0;
+    int year = 0;
+};
+MonthOfDay last_month;
+
+// The month and year of a day.
+void month_and_year(DayNumber day, int& month, int& year) {
+    MonthOfDay& m = last_month;
+    if (!m.known || day < m.first_day || day >= m.first_day + 28) {
+        int day_of_month;
+        cal_day_to_mdy(day, m.month, day_of_month, m.year);
+        m.first_day = int32_t(day) - (day_of_month - 1);
+        m.known = true;
+    }
+    month = m.month;
+    year = m.year;
+}
+
 // The part of a date that a mark follows: the month on a daily chart, the year on a weekly one.
 int period_of(DayNumber day) {
-    int month, day_of_month, year;
-    cal_day_to_mdy(day, month, day_of_month, year);
+    int month, year;
+    month_and_year(day, month, year);
     return chart_series.weekly ? year : month;
 }
 
@@ -81,8 +104,8 @@ void pchart_print_month_labels() {
     int previous = period_before_chart();
     for (int d = first_printed_day; d < chart_days; ++d) {
         if (!(chart_series.close[d] > 0)) continue;
-        int month, day_of_month, year;
-        cal_day_to_mdy(chart_series.day[d], month, day_of_month, year);
+        int month, year;
+        month_and_year(chart_series.day[d], month, year);
         const int period = chart_series.weekly ? year : month;
         if (period == previous) continue;
         previous = period;
