@@ -78,19 +78,28 @@ Folder& folder() {
 
 long printed_bytes = 0;
 
-// One run of the program over all active tickers; the bytes it printed.
+// The program over all active tickers, printing to LPT1.PRN.
+void run_the_program(const std::string& root) {
+    // A machine of this process is not the program's: it boots its own.
+    const std::string command = "unset KRN_MACHINE_FD; cd " + root + " && KRN_KEYS=" + root +
+                                "/keys.txt KRN_LPT1=" + root +
+                                "/LPT1.PRN KRN_CLOCK=1992-12-31T17:00:00 " KRN_BIN_DIR
+                                "/KRNMOD9D T 1617 "
+                                ">run.log 2>&1";
+    benchmark::DoNotOptimize(std::system(command.c_str()));
+}
+
+// One run of the program over all active tickers; the bytes it printed. The old printout is removed outside the
+// time. A run takes a second or so on a machine that others share, where one run can come out a fifth slower than
+// the next: each figure is the median of three.
 long chart_all_active(benchmark::State& state) {
     Folder& f = folder();
     const std::string& root = bench_folder();
     for (auto _ : state) {
+        state.PauseTiming();
         fs::remove(root + "/LPT1.PRN");
-        // A machine of this process is not the program's: it boots its own.
-        const std::string command = "unset KRN_MACHINE_FD; cd " + root + " && KRN_KEYS=" + root +
-                                    "/keys.txt KRN_LPT1=" + root +
-                                    "/LPT1.PRN KRN_CLOCK=1992-12-31T17:00:00 " KRN_BIN_DIR
-                                    "/KRNMOD9D T 1617 "
-                                    ">run.log 2>&1";
-        benchmark::DoNotOptimize(std::system(command.c_str()));
+        state.ResumeTiming();
+        run_the_program(root);
     }
     const long printed = fs::exists(root + "/LPT1.PRN") ? long(fs::file_size(root + "/LPT1.PRN")) : 0;
     if (printed == 0) {
@@ -146,6 +155,6 @@ void BM_Floor_ReadPriceFilesWriteTheBytes(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ChartAllActiveTickers)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ChartAllActiveTickersWithControlFiles)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ChartAllActiveTickers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ChartAllActiveTickersWithControlFiles)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Floor_ReadPriceFilesWriteTheBytes)->Unit(benchmark::kMillisecond)->Iterations(3);

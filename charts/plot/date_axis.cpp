@@ -11,14 +11,45 @@
 #include "charts/print/printer_kind.h"
 #include "charts/series/chart_series.h"
 #include "common/dates/calendar.h"
+#include "common/dates/julian.h"
 #include "common/device/device.h"
 
 namespace {
 
+// The month of the day last looked up, from its first day to its last. The axis asks for the days of a chart in
+// order, so most days fall in the month before.
+struct MonthOfDay {
+    bool known = false;
+    int32_t first_day = 0;
+    int32_t last_day = 0;
+    int month = 0;
+    int year = 0;
+};
+
+int days_in_month(int month, int year) {
+    constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && cal_leap_year(year) ? 29 : days[month - 1];
+}
+MonthOfDay last_month;
+
+// The month and year of a day.
+void month_and_year(DayNumber day, int& month, int& year) {
+    MonthOfDay& m = last_month;
+    if (!m.known || day < m.first_day || day > m.last_day) {
+        int day_of_month;
+        cal_day_to_mdy(day, m.month, day_of_month, m.year);
+        m.first_day = int32_t(day) - (day_of_month - 1);
+        m.last_day = m.first_day + days_in_month(m.month, m.year + 1900) - 1;
+        m.known = true;
+    }
+    month = m.month;
+    year = m.year;
+}
+
 // The part of a date that a mark follows: the month on a daily chart, the year on a weekly one.
 int period_of(DayNumber day) {
-    int month, day_of_month, year;
-    cal_day_to_mdy(day, month, day_of_month, year);
+    int month, year;
+    month_and_year(day, month, year);
     return chart_series.weekly ? year : month;
 }
 
@@ -81,8 +112,8 @@ void pchart_print_month_labels() {
     int previous = period_before_chart();
     for (int d = first_printed_day; d < chart_days; ++d) {
         if (!(chart_series.close[d] > 0)) continue;
-        int month, day_of_month, year;
-        cal_day_to_mdy(chart_series.day[d], month, day_of_month, year);
+        int month, year;
+        month_and_year(chart_series.day[d], month, year);
         const int period = chart_series.weekly ? year : month;
         if (period == previous) continue;
         previous = period;

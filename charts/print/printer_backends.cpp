@@ -3,6 +3,8 @@
 // each framed by its own cursor move, resolution, start and end.
 #include "charts/print/printer_backends.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "charts/print/hpl_page_setup.h"
@@ -16,6 +18,10 @@ namespace {
 
 void send(int byte) {
     prn_send_byte(0, static_cast<char>(byte));
+}
+// A graphics line goes out as one run of the bytes that it would send one by one.
+void send(std::span<const uint8_t> bytes) {
+    prn_send_bytes(0, bytes);
 }
 void send(const char* text) {
     for (const char* p = text; *p; ++p) send(*p);
@@ -38,19 +44,23 @@ void p24_graphics_row_start() {
     send(1);
 }
 
-void send_pin_bytes(const PinBytes& pins) {
-    for (uint8_t b : pins.b) send(b);
+// The three bytes of each column, one after another, in a line of the 24-pin printer.
+using PinLine = std::array<uint8_t, 3 * PanelBitmap::columns>;
+void put_pin_bytes(PinLine& line, int column, const PinBytes& pins) {
+    for (int k = 0; k < 3; ++k) line[3 * column + k] = pins.b[k];
 }
 
 // One raster line: the dots of one bit of every column of the byte row, leftmost dot in bit 7 of the first byte.
 void send_raster_line(auto cell_of, int bit) {
     pchart_pcl_raster_row_start();
+    std::array<uint8_t, PanelBitmap::columns / 8> line;
     for (int j = 0; j < PanelBitmap::columns / 8; ++j) {
         int byte = 0;
         for (int k = 0; k < 8; ++k)
             if (cell_of(8 * j + k) & bit) byte |= 128 >> k;
-        send(byte);
+        line[j] = static_cast<uint8_t>(byte);
     }
+    send(line);
     send_command("*rB");
 }
 
@@ -157,7 +167,9 @@ void pchart_send_rows(const PanelBitmap& bitmap, int byte_rows, int chart_type) 
     }
     for (int r = 0; r < byte_rows; ++r) {
         oth_graphics_row_start();
-        for (int c = 0; c < PanelBitmap::columns; ++c) send(bitmap.cell(c, r) & 255);
+        std::array<uint8_t, PanelBitmap::columns> line;
+        for (int c = 0; c < PanelBitmap::columns; ++c) line[c] = static_cast<uint8_t>(bitmap.cell(c, r));
+        send(line);
         prn_send_cr();
         prn_send_lf();
     }
@@ -166,7 +178,10 @@ void pchart_send_rows(const PanelBitmap& bitmap, int byte_rows, int chart_type) 
 void pchart_p24_print_rows(const PanelBitmap& bitmap, int byte_rows) {
     for (int r = 0; r < byte_rows; ++r) {
         p24_graphics_row_start();
-        for (int c = 0; c < PanelBitmap::columns; ++c) send_pin_bytes(pchart_p24_column_bytes(bitmap.cell(c, r), c));
+        PinLine line;
+        for (int c = 0; c < PanelBitmap::columns; ++c)
+            put_pin_bytes(line, c, pchart_p24_column_bytes(bitmap.cell(c, r), c));
+        send(line);
         prn_send_cr();
         prn_send_lf();
     }
@@ -206,7 +221,9 @@ void pchart_send_axis_row(std::span<const uint8_t> row) {
             break;
         case PrinterKind::oth:
             oth_graphics_row_start();
-            for (int c = 0; c < PanelBitmap::columns; ++c) send(c < static_cast<int>(row.size()) ? row[c] : 0);
+            std::array<uint8_t, PanelBitmap::columns> line{};
+            std::copy_n(row.begin(), std::min<size_t>(row.size(), line.size()), line.begin());
+            send(line);
             prn_send_cr();
             break;
     }
@@ -220,6 +237,9 @@ void pchart_p24_print_axis_row(std::span<const uint8_t> row, int count) {
     prn_send_lf();
     pchart_p24_line_spacing();
     p24_graphics_row_start();
-    for (int c = 0; c < count; ++c) send_pin_bytes(pchart_p24_expand(c < static_cast<int>(row.size()) ? row[c] : 0));
+    for (int c = 0; c < count; ++c) {
+        const PinBytes pins = pchart_p24_expand(c < static_cast<int>(row.size()) ? row[c] : 0);
+        for (uint8_t b : pins.b) send(b);
+    }
     prn_send_cr();
 }

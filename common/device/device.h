@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/pc/printer.h"
 #include "platform/pc/registers.h"
@@ -87,6 +88,11 @@ int kbd_shift_state();
 inline int prn_send_byte(int port, char byte) {
     if (port < 0 || port > 2) return -1;
     return pc_printer_send(port, static_cast<uint8_t>(byte));
+}
+// Bytes to a port, as prn_send_byte sends them one after another; the status after the last, or -1 for no port.
+inline int prn_send_bytes(int port, std::span<const uint8_t> bytes) {
+    if (port < 0 || port > 2) return -1;
+    return pc_printer_send_run(port, bytes.data(), bytes.size());
 }
 int prn_status(int port);
 void prn_send_text(const char* text);

@@ -1,4 +1,5 @@
 // Text output, cursor, scrolling and rectangle copies through the video BIOS, on the active display page.
+#include <algorithm>
 #include <cstring>
 
 #include "common/device/device.h"
@@ -125,9 +126,25 @@ void scr_put_chars(int count, char ch) {
 }
 
 void scr_put_text(const char* text, int fg, int bg) {
+    if (!*text) return;
+    // Function 09h leaves the cursor where it is, so the cursor is read once and moved after each character.
+    IntRegs r = video(0x03);
+    r.bh = static_cast<int16_t>(active_page());
+    const int16_t page = r.bh;
+    sys_interrupt(0x10, r, r);
+    const int row = r.dh & 0xFF;
+    int col = r.dl & 0xFF;
+    const int16_t attribute = scr_attribute(fg, bg);
     for (const char* p = text; *p; ++p) {
-        scr_put_cells(1, *p, fg, bg);
-        scr_cursor_right();
+        r = video(0x09, static_cast<unsigned char>(*p));
+        r.bh = page;
+        r.bl = attribute;
+        regs_set_cx(r, 1);
+        sys_interrupt(0x10, r, r);
+        r = video(0x02);
+        r.bh = page;
+        r.dh = static_cast<int16_t>(row), r.dl = static_cast<int16_t>(++col);
+        sys_interrupt(0x10, r, r);
     }
 }
 
@@ -182,27 +199,57 @@ int scr_scroll_window(int lines, int fg, int bg, int top, int left, int bottom, 
     return 0;
 }
 
+namespace {
+
+void set_cursor_on(int16_t page, int row, int col) {
+    IntRegs r = video(0x02);
+    r.bh = page;
+    r.dh = static_cast<int16_t>(row), r.dl = static_cast<int16_t>(col);
+    sys_interrupt(0x10, r, r);
+}
+
+void put_blanks_on(int16_t page, int count) {
+    IntRegs r = video(0x0A, ' ');
+    r.bh = page;
+    regs_set_cx(r, static_cast<uint16_t>(count));
+    sys_interrupt(0x10, r, r);
+}
+
+}  // namespace
+
 int scr_blank_cells(int row, int col, int count) {
-    const int width = current_bios_mode() <= 1 ? 40 : 80;
+    int mode, columns, page_number;
+    scr_get_mode(mode, columns, page_number);
+    const int width = (mode & 0x7F) <= 1 ? 40 : 80;
     if (row < 0 || row > 24) return -1;
     if (col < 0 || col >= width) return -2;
+    const auto page = static_cast<int16_t>(page_number);
+    // The cells of one row go out as one run; a run ends at the row's edge, where the blanking wraps.
     int done = 0;
-    const int step = count >= 0 ? 1 : -1;
     const int total = count >= 0 ? count : -count;
     while (done < total) {
-        scr_set_cursor(row, col);
-        scr_put_chars(1, ' ');
-        ++done;
-        col += step;
-        if (col >= width) {
-            if (row == 24) break;
+        const int left = total - done;
+        if (count >= 0) {
+            const int run = std::min(left, width - col);
+            set_cursor_on(page, row, col);
+            put_blanks_on(page, run);
+            done += run;
+            col += run;
+            if (col < width) break;
+            if (row == 24) break;  // the cursor stays behind the last cell, off the row
             col = 0, ++row;
-        } else if (col < 0) {
+        } else {
+            const int run = std::min(left, col + 1);
+            set_cursor_on(page, row, col - run + 1);
+            put_blanks_on(page, run);
+            done += run;
+            col -= run;
+            if (col >= 0) break;
             if (row == 0) break;
             col = width - 1, --row;
         }
     }
-    scr_set_cursor(row, col);
+    set_cursor_on(page, row, col);
     return done;
 }
 

@@ -3,7 +3,9 @@
 // megabyte at a time while the program runs).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,26 @@ inline uint8_t pc_printer_send(int port, uint8_t byte) {
         return 0x90;  // not busy, selected
     }
     return pc_printer_send_slow(port, byte);
+}
+// A run of bytes, sent as pc_printer_send sends them one after another: the part that fits in the batch is copied
+// there at once. Returns the status after the last byte.
+inline uint8_t pc_printer_send_run(int port, const uint8_t* bytes, size_t count) {
+    uint8_t status = 0x90;
+    while (count > 0) {
+        const size_t room = port == 0 ? static_cast<size_t>(pc_printer_batch.end - pc_printer_batch.next) : 0;
+        if (room == 0) {
+            status = pc_printer_send_slow(port, *bytes++);
+            --count;
+            continue;
+        }
+        const size_t n = count < room ? count : room;
+        std::memcpy(pc_printer_batch.next, bytes, n);
+        pc_printer_batch.next += n;
+        bytes += n;
+        count -= n;
+        status = 0x90;
+    }
+    return status;
 }
 uint8_t pc_printer_init(int port);
 

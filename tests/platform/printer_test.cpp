@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -48,4 +49,37 @@ TEST(Printer, BytesThatCannotBeAppendedAreKeptAndReportedNotDropped) {
     EXPECT_EQ(pc_printer_deliver(), "");
     EXPECT_EQ(pc_printer_bytes().size(), sent.size());
     unsetenv("KRN_LPT1");
+}
+
+// Runs of every length, mixed with single bytes, reach the file in order across the batch and the megabyte chunks.
+TEST(Printer, RunsOfBytesArriveAsTheSameBytesSentOneByOne) {
+    TempFolder folder;
+    TestMachine machine;
+    setenv("KRN_LPT1", (folder.path() + "/LPT1.PRN").c_str(), 1);
+    const std::string sent = pattern((1 << 20) + 300000);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(sent.data());
+    size_t at = 0;
+    for (size_t length = 0; at < sent.size(); length = (length * 5 + 3) % 9001) {
+        const size_t n = std::min(length, sent.size() - at);
+        ASSERT_EQ(pc_printer_send_run(0, bytes + at, n), 0x90) << at;
+        at += n;
+        if (at < sent.size()) {
+            ASSERT_EQ(pc_printer_send(0, bytes[at++]), 0x90);
+        }
+    }
+    EXPECT_EQ(pc_printer_deliver(), folder.path() + "/LPT1.PRN");
+    EXPECT_EQ(folder.read("LPT1.PRN"), sent);
+    unsetenv("KRN_LPT1");
+}
+
+TEST(Printer, ARunToAPrinterNotReadyKeepsNothingAndGivesItsStatus) {
+    TempFolder folder;
+    TestMachine machine;
+    pc_printer_set_ready(false);
+    const uint8_t run[3] = {'a', 'b', 'c'};
+    EXPECT_EQ(pc_printer_send_run(0, run, 3), pc_printer_status(0));
+    EXPECT_NE(pc_printer_status(0), 0x90);
+    EXPECT_TRUE(pc_printer_bytes().empty());
+    pc_printer_set_ready(true);
+    EXPECT_EQ(pc_printer_send_run(1, run, 3), pc_printer_status(1)) << "the second port has no printer";
 }

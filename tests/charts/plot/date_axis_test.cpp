@@ -115,3 +115,25 @@ TEST(MonthLabels, LineEndsByPrinter) {
         }
     }
 }
+
+TEST(DateAxis, EveryMonthStartIsMarkedThroughShortMonths) {
+    // Every calendar day from 15 January at index 200, over February and the months of 30 and 31 days. The first
+    // of each month from February to September lies at these indexes, each marked at column 2 x index - 397.
+    const struct {
+        int year;
+        std::vector<int> columns;
+    } cases[] = {
+        {1993, {37, 93, 155, 215, 277, 337, 399, 461}},  // indexes 217, 245, 276, 306, 337, 367, 398, 429
+        {1992, {37, 95, 157, 217, 279, 339, 401, 463}},  // a leap year: 217, 246, 277, 307, 338, 368, 399, 430
+    };
+    for (const auto& c : cases) {
+        PlotMachine m;
+        const DayNumber january_15 = cal_dmy_to_day(15, 1, c.year);
+        for (int i = 0; i < chart_days; ++i) {
+            chart_series.day[i] = DayNumber(january_15 + i - 200);
+            chart_series.close[i] = 10.0f;
+        }
+        pchart_print_date_axis(chart_series.day[200]);
+        EXPECT_EQ(columns_with(axis_of(m.printed()), 255), c.columns) << c.year;
+    }
+}

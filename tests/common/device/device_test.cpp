@@ -89,6 +89,54 @@ TEST(BlankCells, StopsAtTheEndOfTheScreen) {
     EXPECT_EQ(m.row(1), "");
 }
 
+// Blanking takes the characters only, wraps at the row's edge and leaves the cursor behind the last cell.
+TEST(BlankCells, WrapAcrossRowsKeepingTheColours) {
+    const struct {
+        int row, col, count;
+        int done, cursor_row, cursor_col;
+        int first_row, first_col, last_row, last_col;  // the blanked cells, in screen order
+    } cases[] = {
+        {3, 76, 6, 6, 4, 2, 3, 76, 4, 1},        // over the edge into the next row
+        {3, 76, 4, 4, 4, 0, 3, 76, 3, 79},       // up to the edge: the cursor wraps
+        {4, 1, -4, 4, 3, 77, 3, 78, 4, 1},       // back over the start of row 4
+        {24, 78, 3, 2, 24, 80, 24, 78, 24, 79},  // the end of the screen
+        {0, 1, -3, 2, 0, 255, 0, 0, 0, 1},       // the start of the screen
+        {10, 5, 0, 0, 10, 5, 10, 5, 10, 4},      // nothing
+    };
+    for (const auto& c : cases) {
+        TestMachine m;
+        for (int r = 0; r < 25; ++r) scr_print_at(r, 0, 14, 1, std::string(80, 'x').c_str());
+        EXPECT_EQ(scr_blank_cells(c.row, c.col, c.count), c.done) << c.row << "," << c.col << " " << c.count;
+        for (int r = 0; r < 25; ++r)
+            for (int col = 0; col < 80; ++col) {
+                const int at = r * 80 + col;
+                const bool blank = at >= c.first_row * 80 + c.first_col && at <= c.last_row * 80 + c.last_col;
+                ASSERT_EQ(m.cell(r, col), blank ? ' ' : 'x')
+                    << c.row << "," << c.col << " " << c.count << " at " << r << "," << col;
+                ASSERT_EQ(m.attribute(r, col), 0x1E) << r << "," << col;
+            }
+        int row, col;
+        m.cursor(row, col);
+        EXPECT_EQ(row, c.cursor_row) << c.row << "," << c.col << " " << c.count;
+        EXPECT_EQ(col, c.cursor_col) << c.row << "," << c.col << " " << c.count;
+    }
+}
+
+TEST(PutText, WritesEachCellWithItsColoursAndEndsBehindTheText) {
+    TestMachine m;
+    scr_print_at(5, 10, 20, 2, "Plotting");
+    EXPECT_EQ(m.row(5), std::string(10, ' ') + "Plotting");
+    for (int col = 10; col < 18; ++col) EXPECT_EQ(m.attribute(5, col), 0xA4) << col;
+    EXPECT_EQ(m.attribute(5, 18), 0x07);
+    int row, col;
+    m.cursor(row, col);
+    EXPECT_EQ(row, 5);
+    EXPECT_EQ(col, 18);
+    scr_put_text("", 7, 0);  // no text leaves the cursor
+    m.cursor(row, col);
+    EXPECT_EQ(col, 18);
+}
+
 TEST(Printer, RefusesPortsOutsideZeroToTwoAndSendsLineFeedsAsCrLf) {
     TestMachine m;
     EXPECT_EQ(prn_send_byte(3, 'A'), -1);
