@@ -3,8 +3,6 @@
 #include "charts/indicators/volume_flow.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
 
 #include "charts/indicators/day_values.h"
 #include "charts/indicators/period_limits.h"
@@ -44,10 +42,9 @@ void ind_calc_money_flow_rsi(int n, int count, OutSeries out, InSeries high, InS
     std::array<float, chart_days> up_flow{}, down_flow{};
     for (int j = first_output_day - n; j < count; ++j) {
         const float flow = ind_typical_price(high[j], low[j], close[j]) * static_cast<float>(volume[j]);
-        const uint32_t bits = std::bit_cast<uint32_t>(flow);
-        const uint32_t rising = close[j] - close[j - 1] > 0 ? ~0u : 0u;
-        up_flow[j] = std::bit_cast<float>(bits & rising);
-        down_flow[j] = std::bit_cast<float>(bits & ~rising);
+        const bool rising = close[j] - close[j - 1] > 0;
+        up_flow[j] = ind_kept_if(rising, flow);
+        down_flow[j] = ind_kept_if(!rising, flow);
     }
     for (int d = first_output_day; d < count; ++d) {
         float pos = 0.0f;

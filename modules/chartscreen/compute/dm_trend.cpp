@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "charts/indicators/day_values.h"
 #include "charts/indicators/directional_movement.h"
 #include "modules/chartscreen/compute/slope_lanes.h"
 
@@ -35,11 +36,9 @@ void cscr_calc_dm_trend(int count, int start, InSeries high, InSeries low, InSer
         float dn = low[i - 1] - low[i];
         if (!(up > 0)) up = 0.0f;
         if (!(dn > 0)) dn = 0.0f;
-        if (dn >= up) {
-            up = 0.0f;
-        } else {
-            dn = 0.0f;
-        }
+        const bool down = dn >= up;
+        up = ind_kept_if(!down, up);
+        dn = ind_kept_if(down, dn);
         const float tr = ind_true_range(high[i], low[i], close[i - 1]);
         if (i == start) {
             sup = up;
