@@ -195,6 +195,13 @@ std::string dos_host_path(std::string_view dos_path) {
         start = slash + 1;
     }
     std::string result = absolute ? dos_root() : std::string();
+    // A path that stands as given, every part in its own case, is found with one look instead of one a part: where
+    // the whole exists, so does each folder on its way.
+    if (parts.size() > 1 && std::find(parts.begin(), parts.end(), "..") == parts.end()) {
+        std::string whole = result;
+        for (const auto& part : parts) whole += (whole.empty() ? "" : "/") + part;
+        if (exists(whole)) return whole;
+    }
     for (const auto& part : parts) {
         std::string candidate = result.empty() ? part : result + "/" + part;
         if (part != ".." && !exists(candidate))
