@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "charts/indicators/day_values.h"
 #include "charts/indicators/period_limits.h"
 
 float ind_true_range(float high, float low, float previous_close) {
@@ -38,11 +39,9 @@ void ind_calc_directional_movement(int n, int kind, int count, int start, InSeri
         }
         m.tr = m.tr - m.tr / n + tr;
         // Once smoothing, a day whose moves are equal counts as a down move.
-        if (dn < up) {
-            dn = 0.0f;
-        } else {
-            up = 0.0f;
-        }
+        const bool down = !(dn < up);
+        up = ind_kept_if(!down, up);
+        dn = ind_kept_if(down, dn);
         m.minus_dm = m.minus_dm - m.minus_dm / n + dn;
         m.plus_dm = m.plus_dm - m.plus_dm / n + up;
         m.plus_di = m.tr != 0 ? static_cast<float>(m.plus_dm / m.tr * 100.0) : 0.0f;

@@ -37,21 +37,21 @@ void ind_calc_volume_accum_pct(int n, int count, OutSeries out, InSeries high, I
 void ind_calc_money_flow_rsi(int n, int count, OutSeries out, InSeries high, InSeries low, InSeries close,
                              VolumeSeries volume) {
     n = ind_clamp_period(n, period_limits::money_flow_rsi);
-    std::array<float, chart_days> flow{};
-    std::array<bool, chart_days> rising{};
+    // Each day's flow stands in one of two series, the rising days' or the others', with 0 in the other: neither sum
+    // below is ever -0, so adding that 0 leaves it as it is, and the sums take no branch on the rises and falls.
+    std::array<float, chart_days> up_flow{}, down_flow{};
     for (int j = first_output_day - n; j < count; ++j) {
-        flow[j] = ind_typical_price(high[j], low[j], close[j]) * static_cast<float>(volume[j]);
-        rising[j] = close[j] - close[j - 1] > 0;
+        const float flow = ind_typical_price(high[j], low[j], close[j]) * static_cast<float>(volume[j]);
+        const bool rising = close[j] - close[j - 1] > 0;
+        up_flow[j] = ind_kept_if(rising, flow);
+        down_flow[j] = ind_kept_if(!rising, flow);
     }
     for (int d = first_output_day; d < count; ++d) {
         float pos = 0.0f;
         float neg = 0.0f;
         for (int j = d - n; j <= d; ++j) {
-            if (rising[j]) {
-                pos += flow[j];
-            } else {
-                neg += flow[j];
-            }
+            pos += up_flow[j];
+            neg += down_flow[j];
         }
         if (neg != 0) {
             output_at(out, d) = 100.0 - 100.0 / (1.0 + pos / neg);

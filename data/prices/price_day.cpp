@@ -38,6 +38,44 @@ double decode_price(const uint8_t* at, char storage) {
     }
 }
 
+// Where the record of trading day t of a file lies: its block among the price blocks and its offset in it. The
+// record sizes are few, and each divides by a constant, which costs a multiplication rather than a division.
+struct RecordPlace {
+    int block, offset;
+};
+template <int size>
+RecordPlace place_of(int t) {
+    constexpr int per_block = price_blocks::size / size;
+    return {t / per_block, t % per_block * size};
+}
+RecordPlace record_place(int t, int size) {
+    switch (size) {
+        case 12:
+            return place_of<12>(t);
+        case 16:
+            return place_of<16>(t);
+        case 20:
+            return place_of<20>(t);
+        case 24:
+            return place_of<24>(t);
+        default: {
+            const int per_block = price_blocks::size / size;
+            return {t / per_block, t % per_block * size};
+        }
+    }
+}
+
+// The trading index of a file's first day: the same file is read day after day, so the last one is kept.
+int first_day_index(DayNumber first_day) {
+    static DayNumber day = 0;
+    static int index = cal_trading_index(0);
+    if (first_day != day) {
+        day = first_day;
+        index = cal_trading_index(first_day);
+    }
+    return index;
+}
+
 int load_block(int handle, int b) {
     return blk_read_appending(handle, b, price_cache.block);
 }
@@ -67,9 +105,9 @@ int tick_read_price_day(int reload, int handle, const char* security_type, const
         price_cache.number = 0;
         return 0;
     }
-    const int size = price_record_size(*security_type, *storage);
-    const int per_block = price_blocks::size / size;
-    const int t = cal_trading_index(day) - cal_trading_index(first_day);
+    const char type = *security_type, store = *storage;
+    const int size = price_record_size(type, store);
+    const int t = cal_trading_index(day) - first_day_index(first_day);
     // A day before the file's first day has no record: no data.
     if (t < 0) {
         for (int i = 0; i < 4; ++i) prices[i] = 0;
@@ -77,16 +115,17 @@ int tick_read_price_day(int reload, int handle, const char* security_type, const
         if (has_extra(*security_type)) extra = 0;
         return 0;
     }
-    const int b = t / per_block + price_blocks::first_prices;
+    const RecordPlace place = record_place(t, size);
+    const int b = place.block + price_blocks::first_prices;
     if (b != price_cache.number || reload) {
         price_cache.number = 0;
         if (int e = load_block(handle, b)) return e;
     }
     price_cache.number = b;
-    const uint8_t* record = price_cache.block + (t % per_block) * size;
-    const int width = price_bytes(*storage);
-    for (int i = 0; i < 4; ++i) prices[i] = decode_price(record + i * width, *storage);
+    const uint8_t* record = price_cache.block + place.offset;
+    const int width = price_bytes(store);
+    for (int i = 0; i < 4; ++i) prices[i] = decode_price(record + i * width, store);
     volume = rec_get_long(record, 4 * width);
-    if (has_extra(*security_type)) extra = rec_get_long(record, 4 * width + 4);
+    if (has_extra(type)) extra = rec_get_long(record, 4 * width + 4);
     return 0;
 }

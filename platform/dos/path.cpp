@@ -195,9 +195,18 @@ std::string dos_host_path(std::string_view dos_path) {
         start = slash + 1;
     }
     std::string result = absolute ? dos_root() : std::string();
+    // A path that stands as given, every part in its own case, is found with one look instead of one a part: where
+    // the whole exists, so does each folder on its way. Where it does not, the parts are looked for one by one, and
+    // the whole, should the folders stand as given, is known to be missing without a second look.
+    std::string whole;
+    if (parts.size() > 1 && std::find(parts.begin(), parts.end(), "..") == parts.end()) {
+        whole = result;
+        for (const auto& part : parts) whole += (whole.empty() ? "" : "/") + part;
+        if (exists(whole)) return whole;
+    }
     for (const auto& part : parts) {
         std::string candidate = result.empty() ? part : result + "/" + part;
-        if (part != ".." && !exists(candidate))
+        if (part != ".." && (candidate == whole || !exists(candidate)))
             candidate = (result.empty() ? "" : result + "/") + find_part(result, part);
         result = candidate;
     }

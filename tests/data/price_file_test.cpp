@@ -126,6 +126,35 @@ TEST_F(PriceFile, EachStorageFormReadsItsPrices) {
     }
 }
 
+// Each record size fills its blocks whole: the last record of the first price block, the first of the next, and the
+// same day read against a first day a week later, five records back.
+TEST_F(PriceFile, EachRecordSizeFindsItsDayAcrossABlock) {
+    const struct {
+        char type, storage;
+        int size;
+    } cases[] = {{'C', 'S', 12}, {'F', 'S', 16}, {'F', 'D', 20}, {'F', 'I', 24}};
+    for (const auto& c : cases) {
+        const int per = 512 / c.size;  // 42, 32, 25, 21
+        std::string b = ticker_file(c.type, c.storage, 2);
+        const int volume_at = c.size - (c.type == 'F' ? 8 : 4);
+        for (int t = 0; t < 2 * per; ++t) put32(b, 512 * (2 + t / per) + (t % per) * c.size + volume_at, 1000 + t);
+        folder.write("TICK/X.DTA", b);
+        SymbolFile file;
+        int handle = 0;
+        ASSERT_EQ(open("X", file, handle), 0);
+        const char st[2] = {c.storage, 0}, ty[2] = {c.type, 0};
+        for (int t : {per - 1, per}) {
+            ASSERT_EQ(tick_read_price_day(t == per - 1, handle, ty, st, first, trading_day(t), prices, volume, extra),
+                      0);
+            EXPECT_EQ(volume, 1000 + t) << c.size;
+        }
+        ASSERT_EQ(tick_read_price_day(0, handle, ty, st, DayNumber(first + 7), trading_day(per), prices, volume, extra),
+                  0);
+        EXPECT_EQ(volume, 1000 + per - 5) << c.size;
+        tick_close_symbol(file, handle, 0, 0);
+    }
+}
+
 TEST_F(PriceFile, ADayPastTheEndAppendsZeroBlocks) {
     folder.write("TICK/IBM.DTA", ticker_file('C', 'S', 1));
     SymbolFile file;

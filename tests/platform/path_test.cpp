@@ -32,6 +32,15 @@ TEST(DosPath, NamesAreFoundWhateverTheirCaseAndCutTo83) {
     EXPECT_EQ(dos_host_path("new.dat"), "NEW.DAT");
 }
 
+// A folder that stands as given with a file in another case inside, and a missing file beside it.
+TEST(DosPath, AFileInAnotherCaseIsFoundInAFolderThatStandsAsGiven) {
+    TempFolder folder;
+    folder.write("TICK/ibm.dta", "x");
+    EXPECT_EQ(dos_host_path("TICK\\IBM.DTA"), "TICK/ibm.dta");
+    EXPECT_EQ(dos_host_path("TICK\\ibm.dta"), "TICK/ibm.dta");
+    EXPECT_EQ(dos_host_path("TICK\\NEWFILE.DTA"), "TICK/NEWFILE.DTA");
+}
+
 namespace {
 
 // Gives the folder this modification time, as the clock gives a change.

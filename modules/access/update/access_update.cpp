@@ -115,9 +115,11 @@ void count_stock(const Run& run, Pass& pass, DayNumber first_day, const AccessCo
         const DayNumber b = chart_series.day[bar];
         if (b < run.start_day || b < first_day) return;
         if (b != p) continue;
-        if (chart_series.close[bar] > 0)
+        if (chart_series.close[bar] > 0) {
+            const unsigned long holds = conditions[i].to_ulong();
             for (int c = 0; c < access_counter::count; ++c)
-                if (conditions[i][c]) ++pass.table[s][c];
+                pass.table[s][c] = static_cast<int16_t>(pass.table[s][c] + (holds >> c & 1));
+        }
         --i;
     }
 }

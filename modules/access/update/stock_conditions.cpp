@@ -7,31 +7,15 @@
 #include "charts/indicators/volume_flow.h"
 #include "charts/series/chart_series.h"
 #include "modules/chartscreen/compute/dm_trend.h"
-
-namespace {
-
-// The slope where all n points lie inside the series: the sums of x are those of 1 to n, which a float holds exactly,
-// and the sums of the values are taken in the same order as below, so the result is the same to the bit.
-template <int n>
-float full_slope(const float* v) {
-    constexpr float sx = static_cast<float>(n * (n + 1) / 2);
-    constexpr float sxx = static_cast<float>(n * (n + 1) * (2 * n + 1) / 6);
-    constexpr float m = static_cast<float>(n);
-    float sy = 0, sxy = 0;
-    for (int x = 1; x <= n; ++x) {
-        sy += v[x - 1];
-        sxy += static_cast<float>(x) * v[x - 1];
-    }
-    return (m * sxy - sx * sy) / (m * sxx - sx * sx);
-}
-
-}  // namespace
+#include "modules/chartscreen/compute/slope_lanes.h"
 
 float acc_slope(int n, int i, std::span<const float> series) {
     if (n < 2 || i < 0 || i >= static_cast<int>(series.size())) return 0.0f;
     if (i >= n - 1) {
-        if (n == 5) return full_slope<5>(series.data() + i - 4);
-        if (n == 10) return full_slope<10>(series.data() + i - 9);
+        // Where all n points lie inside the series, the sums of x are those of 1 to n, and the slope is the same
+        // to the bit.
+        if (n == 5) return slope_lanes::one<5>(series.data() + i - 4);
+        if (n == 10) return slope_lanes::one<10>(series.data() + i - 9);
     }
     float sx = 0, sy = 0, sxy = 0, sxx = 0;
     int points = 0;
@@ -53,28 +37,13 @@ float acc_slope(int n, int i, std::span<const float> series) {
 namespace {
 
 // Where the n-point slope of the series is above 0, element by element, as acc_slope gives it.
-// Eight elements are taken side by side, each with its sums in the order of full_slope, so that the compiler can
-// use vector instructions without changing a bit of the result.
 template <int n>
 std::array<bool, screen_points> rising(const ScreenSeries& series) {
-    constexpr float sx = static_cast<float>(n * (n + 1) / 2);
-    constexpr float sxx = static_cast<float>(n * (n + 1) * (2 * n + 1) / 6);
-    constexpr float m = static_cast<float>(n);
-    constexpr int lanes = 8;
     std::array<bool, screen_points> up{};
     for (int i = 0; i < n - 1; ++i) up[i] = acc_slope(n, i, series) > 0;
-    int i = n - 1;
-    for (; i + lanes <= screen_points; i += lanes) {
-        float sy[lanes] = {}, sxy[lanes] = {};
-        for (int x = 1; x <= n; ++x)
-            for (int k = 0; k < lanes; ++k) {
-                const float v = series[i + k - n + x];
-                sy[k] += v;
-                sxy[k] += static_cast<float>(x) * v;
-            }
-        for (int k = 0; k < lanes; ++k) up[i + k] = (m * sxy[k] - sx * sy[k]) / (m * sxx - sx * sx) > 0;
-    }
-    for (; i < screen_points; ++i) up[i] = full_slope<n>(series.data() + i - (n - 1)) > 0;
+    std::array<float, screen_points> slope;
+    cscr_full_slopes<n>(series.data(), screen_points - (n - 1), slope.data());
+    for (int i = n - 1; i < screen_points; ++i) up[i] = slope[i - (n - 1)] > 0;
     return up;
 }
 
@@ -86,18 +55,28 @@ struct StockSeries {
     DmTrend trend;
 };
 
-bool highest_of_21(int bar) {
-    const auto& c = chart_series.close;
-    for (int j = bar - 1; j > bar - 21 && j >= 0; --j)
-        if (c[j] > c[bar]) return false;
-    return true;
+// Whether each shown day's close is the highest (or the lowest) of its last 21 days: no close of the 20 days before
+// it above (below) it. Every shown day has 20 days before it, so each test takes all 20, side by side.
+struct Extremes {
+    std::array<bool, screen_points> highest, lowest;
+};
+Extremes extremes_of_21(const ChartSeries& cs) {
+    const float* c = cs.close.data() + screen_first_bar;
+    // As wide as a close, so that the compiler can take several closes in one instruction.
+    std::array<int32_t, screen_points> above{}, below{};
+    for (int back = 1; back <= 20; ++back)
+        for (int i = 0; i < screen_points; ++i) {
+            above[i] |= c[i - back] > c[i] ? -1 : 0;
+            below[i] |= c[i - back] < c[i] ? -1 : 0;
+        }
+    Extremes e;
+    for (int i = 0; i < screen_points; ++i) {
+        e.highest[i] = !above[i];
+        e.lowest[i] = !below[i];
+    }
+    return e;
 }
-bool lowest_of_21(int bar) {
-    const auto& c = chart_series.close;
-    for (int j = bar - 1; j > bar - 21 && j >= 0; --j)
-        if (c[j] < c[bar]) return false;
-    return true;
-}
+static_assert(screen_first_bar >= 20);
 
 }  // namespace
 
@@ -129,32 +108,34 @@ void acc_stock_conditions(const TicParams& params, AccessConditions& out) {
     const auto macd_up = rising<5>(s.macd), histogram_up = rising<5>(histogram), dm_up = rising<5>(s.dm);
     const auto va_up = rising<5>(s.va), mf_up = rising<10>(s.mf), obv_pct_up = rising<5>(s.obv_pct);
     const auto obv_up = rising<10>(s.obv), mf_rsi_up = rising<5>(s.mf_rsi);
+    const Extremes extremes = extremes_of_21(cs);
     using namespace access_counter;
     for (int i = 0; i < screen_points; ++i) {
         const int bar = screen_first_bar + i;
         const float c = cs.close[bar];
         const int code = s.trend.code[i];
-        auto& bits = out[i];
-        bits.reset();
-        bits[stocks] = true;
-        bits[macd_slope] = macd_up[i];
-        bits[macd_hist_slope] = histogram_up[i];
-        bits[dm_slope] = dm_up[i];
-        bits[trend_up] = code == dm_trend::weak_up || code == dm_trend::strong_up;
-        bits[trend_down] = code == dm_trend::weak_down || code == dm_trend::strong_down;
-        bits[va_slope] = va_up[i];
-        bits[money_flow_slope] = mf_up[i];
-        bits[obv_pct_slope] = obv_pct_up[i];
-        bits[obv_slope] = obv_up[i];
-        bits[pvi_above] = s.pvi[i] - s.pvi_avg[i] > 0;
-        bits[mf_rsi_slope] = mf_rsi_up[i];
-        bits[above_ma21] = c > s.ma21[i];
-        bits[above_ma100] = c > s.ma100[i];
-        bits[above_ma200] = c > s.ma200[i];
-        bits[high_21] = highest_of_21(bar);
-        bits[low_21] = lowest_of_21(bar);
-        bits[nvi_above] = s.nvi[i] - s.nvi_avg[i] > 0;
-        bits[up_day] = c > cs.close[bar - 1];
-        bits[down_day] = c < cs.close[bar - 1];
+        unsigned long word = 0;
+        const auto put = [&word](int bit, bool holds) { word |= static_cast<unsigned long>(holds) << bit; };
+        put(stocks, true);
+        put(macd_slope, macd_up[i]);
+        put(macd_hist_slope, histogram_up[i]);
+        put(dm_slope, dm_up[i]);
+        put(trend_up, code == dm_trend::weak_up || code == dm_trend::strong_up);
+        put(trend_down, code == dm_trend::weak_down || code == dm_trend::strong_down);
+        put(va_slope, va_up[i]);
+        put(money_flow_slope, mf_up[i]);
+        put(obv_pct_slope, obv_pct_up[i]);
+        put(obv_slope, obv_up[i]);
+        put(pvi_above, s.pvi[i] - s.pvi_avg[i] > 0);
+        put(mf_rsi_slope, mf_rsi_up[i]);
+        put(above_ma21, c > s.ma21[i]);
+        put(above_ma100, c > s.ma100[i]);
+        put(above_ma200, c > s.ma200[i]);
+        put(high_21, extremes.highest[i]);
+        put(low_21, extremes.lowest[i]);
+        put(nvi_above, s.nvi[i] - s.nvi_avg[i] > 0);
+        put(up_day, c > cs.close[bar - 1]);
+        put(down_day, c < cs.close[bar - 1]);
+        out[i] = std::bitset<count>(word);
     }
 }

@@ -2,9 +2,12 @@
 // smoothing, read through the slopes of its ADX and of +DI less -DI.
 #include "modules/chartscreen/compute/dm_trend.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "charts/indicators/day_values.h"
 #include "charts/indicators/directional_movement.h"
+#include "modules/chartscreen/compute/slope_lanes.h"
 
 namespace {
 
@@ -33,11 +36,9 @@ void cscr_calc_dm_trend(int count, int start, InSeries high, InSeries low, InSer
         float dn = low[i - 1] - low[i];
         if (!(up > 0)) up = 0.0f;
         if (!(dn > 0)) dn = 0.0f;
-        if (dn >= up) {
-            up = 0.0f;
-        } else {
-            dn = 0.0f;
-        }
+        const bool down = dn >= up;
+        up = ind_kept_if(!down, up);
+        dn = ind_kept_if(down, dn);
         const float tr = ind_true_range(high[i], low[i], close[i - 1]);
         if (i == start) {
             sup = up;
@@ -56,11 +57,18 @@ void cscr_calc_dm_trend(int count, int start, InSeries high, InSeries low, InSer
         out.d[k] = plus - minus;
         out.adx[k] = adx;
     }
-    for (int k = 0; k < screen_points && screen_first_bar + k < count; ++k) {
+    // The 5-day slopes of ADX and of the lead from element 10 on, each window ending at its element.
+    const int shown = std::min(screen_points, count - screen_first_bar);
+    ScreenSeries adx_slope{}, d_slope{};
+    if (shown > 10) {
+        cscr_full_slopes<5>(out.adx.data() + 6, shown - 10, adx_slope.data() + 10);
+        cscr_full_slopes<5>(out.d.data() + 6, shown - 10, d_slope.data() + 10);
+    }
+    for (int k = 0; k < shown; ++k) {
         float a = 0.0f, h = 0.0f, s = 0.0f;
         if (k >= 10) {
-            a = cscr_slope(5, k, out.adx);
-            s = cscr_slope(5, k, out.d);
+            a = adx_slope[k];
+            s = d_slope[k];
             h = out.adx[k] - (out.adx[k] + out.adx[k - 9]) * 0.5;
         }
         out.adx_slope[k] = a;

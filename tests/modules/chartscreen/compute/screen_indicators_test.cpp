@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "charts/indicators/volume_averages.h"
 #include "modules/chartscreen/compute/screen_indicators.h"
+#include "modules/chartscreen/compute/slope_lanes.h"
 #include "window_fixture.h"
 
 TEST(EsaTrendCode, RawCodeThenTheTurnAgainstTheDayBefore) {
@@ -138,6 +141,25 @@ TEST(Slope, LeastSquaresOfTheLastValues) {
     // 9, 11, 2 at x = 1..3: (3 x 37 - 22 x 6) / (3 x 14 - 36) = -21 / 6.
     EXPECT_FLOAT_EQ(cscr_slope(3, 7, v), -3.5f);
     EXPECT_FLOAT_EQ(cscr_slope(1, 7, v), 0.0f);
+}
+
+// The slopes taken four at a time are those of cscr_slope to the bit, also in the windows past the last group of
+// four, on values whose sums round.
+TEST(Slope, SideBySideSlopesAreTheSlopesOneAtATime) {
+    std::vector<float> v = {0, 0, 3, 5, 7, 9, 11, 2};
+    float two[4] = {};
+    cscr_full_slopes<5>(v.data(), 4, two);
+    EXPECT_EQ(two[2], 2.0f);  // 3, 5, 7, 9, 11
+    EXPECT_EQ(two[3], cscr_slope(5, 7, v));
+
+    std::vector<float> w(27);
+    for (int i = 0; i < 27; ++i) w[i] = 1.0f / static_cast<float>(i + 3) + static_cast<float>((i * 7919) % 13) * 0.1f;
+    const auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    float five[23] = {}, ten[18] = {};
+    cscr_full_slopes<5>(w.data(), 23, five);
+    cscr_full_slopes<10>(w.data(), 18, ten);
+    for (int j = 0; j < 23; ++j) EXPECT_EQ(bits(five[j]), bits(cscr_slope(5, j + 4, w))) << j;
+    for (int j = 0; j < 18; ++j) EXPECT_EQ(bits(ten[j]), bits(cscr_slope(10, j + 9, w))) << j;
 }
 
 TEST(NewHighLow, ComparesWithTheDaysBeforeUpToTheFirst) {
