@@ -120,5 +120,6 @@ void BM_Floor_LoadEveryWindow(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_UpdateTwoYears)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Repeated and judged by the median, since one run on a busy machine can be a third slower than the next.
+BENCHMARK(BM_UpdateTwoYears)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 BENCHMARK(BM_Floor_LoadEveryWindow)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -122,5 +122,6 @@ void BM_Floor_ReadInputsWriteOutputs(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TickerChartComputations)->Unit(benchmark::kMicrosecond);
+// Repeated and judged by the median, since one run on a busy machine can be a third slower than the next.
+BENCHMARK(BM_TickerChartComputations)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_Floor_ReadInputsWriteOutputs)->Unit(benchmark::kMicrosecond);

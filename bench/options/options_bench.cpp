@@ -54,7 +54,8 @@ void BM_AmericanValueWithGreeks(benchmark::State& state) {
         benchmark::DoNotOptimize(delta + gamma + theta);
     }
 }
-BENCHMARK(BM_AmericanValueWithGreeks);
+// Repeated and judged by the median, since one run on a busy machine can be a third slower than the next.
+BENCHMARK(BM_AmericanValueWithGreeks)->Repetitions(5);
 
 void BM_FloorEuropeanValue(benchmark::State& state) {
     const auto& cases = grid();
