@@ -36,6 +36,9 @@ struct Display {
     bool closed = false;
     bool insert = false;  // the Ins toggle of the shift flags
     uint8_t scan = 0;     // the place of the last key pressed, for the character that it types
+    // The Shift, Ctrl and Alt held at that key: its character comes as a later event, by when SDL's own state may
+    // already hold the keys pressed after it.
+    uint16_t key_mod = 0;
     bool drop_text = false;
     uint32_t serial_seen = 0;
     bool phase_seen = false, drawn = false;
@@ -93,13 +96,14 @@ void key_down(Display& d, const SDL_KeyboardEvent& e) {
     const KeyPress press = display_key_press(e.keysym.scancode, e.keysym.sym, mod, flags);
     d.drop_text = press.own;
     d.scan = display_scan_code(e.keysym.scancode);
+    d.key_mod = mod;
     if (press.key) pc_push_key(press.key->word, press.key->shift);
 }
 
 // Decodes UTF-8 text and types each character.
 void text_input(Display& d, const char* text) {
     if (d.drop_text) return;
-    const uint8_t flags = display_shift_flags(SDL_GetModState(), d.insert);
+    const uint8_t flags = display_shift_flags(d.key_mod, d.insert);
     const auto* p = reinterpret_cast<const unsigned char*>(text);
     while (*p) {
         char32_t c = *p;
