@@ -27,8 +27,10 @@ constexpr int storage_type = 196;
 constexpr int display_type = 197;
 constexpr int colours = 200;  // colour bytes 200 to 234
 constexpr int colour_count = 35;
-constexpr int holidays = 240;  // ten day numbers
-constexpr int reserved = 256;  // 6 bytes
+constexpr int holidays = 240;  // holiday_count day numbers
+constexpr int holiday_count = 10;
+constexpr int reserved = 256;
+constexpr int reserved_size = 6;
 constexpr int reserved_byte = 262;
 constexpr int size = 512;
 }  // namespace settings_page
@@ -52,7 +54,7 @@ struct Settings {
     char storage_type[2] = "D";
     char display_type[2] = "D";
     int colour[256] = {};  // indexed by page offset, 200 to 234 used
-    uint8_t reserved[6] = {};
+    uint8_t reserved[settings_page::reserved_size] = {};
     uint8_t reserved_byte = 0;
 };
 

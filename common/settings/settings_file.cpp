@@ -72,7 +72,8 @@ void parm_decode(const unsigned char* page, char* const texts[settings_field_cou
     settings.colour_flag = page[settings_page::colour_flag];
     for (int i = 0; i < settings_page::colour_count; ++i)
         settings.colour[settings_page::colours + i] = page[settings_page::colours + i];
-    for (int i = 0; i < 10; ++i) holiday_table.days[i] = rec_get_int16(page, settings_page::holidays + 2 * i);
+    for (int i = 0; i < settings_page::holiday_count; ++i)
+        holiday_table.days[i] = rec_get_int16(page, settings_page::holidays + 2 * i);
     std::memcpy(settings.reserved, page + settings_page::reserved, sizeof settings.reserved);
     settings.reserved_byte = page[settings_page::reserved_byte];
     if (!fill_texts) return;
@@ -139,9 +140,9 @@ void keep_fields_not_read(int got, const Settings& prior, const DateOrder& prior
     for (int i = 0; i < settings_page::colour_count; ++i)
         if (!held(settings_page::colours + i, 1))
             settings.colour[settings_page::colours + i] = prior.colour[settings_page::colours + i];
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < settings_page::holiday_count; ++i)
         if (!held(settings_page::holidays + 2 * i, 2)) holiday_table.days[i] = prior_days.days[i];
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < settings_page::reserved_size; ++i)
         if (!held(settings_page::reserved + i, 1)) settings.reserved[i] = prior.reserved[i];
     if (!held(settings_page::reserved_byte, 1)) settings.reserved_byte = prior.reserved_byte;
 }
@@ -182,16 +183,16 @@ void put_fields_not_held(int got, unsigned char* page) {
     for (int i = 0; i < settings_page::colour_count; ++i)
         if (!held(settings_page::colours + i, 1))
             page[settings_page::colours + i] = static_cast<uint8_t>(settings.colour[settings_page::colours + i]);
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < settings_page::holiday_count; ++i)
         if (!held(settings_page::holidays + 2 * i, 2))
             rec_put_int16(page, settings_page::holidays + 2 * i, holiday_table.days[i]);
 }
 
 // The reserved fields go back through the text field writer, as the page has always been written.
-void put_reserved(unsigned char* page, const uint8_t (&reserved)[6], uint8_t reserved_byte) {
-    char text[7] = {};
-    std::memcpy(text, reserved, 6);
-    rec_put_text(page, settings_page::reserved, text, 6);
+void put_reserved(unsigned char* page, const uint8_t (&reserved)[settings_page::reserved_size], uint8_t reserved_byte) {
+    char text[settings_page::reserved_size + 1] = {};
+    std::memcpy(text, reserved, settings_page::reserved_size);
+    rec_put_text(page, settings_page::reserved, text, settings_page::reserved_size);
     const char one[2] = {static_cast<char>(reserved_byte), 0};
     rec_put_text(page, settings_page::reserved_byte, one, 1);
 }
@@ -206,7 +207,7 @@ int parm_sync(int mode) {
     const int got = blk_read(handle, 1, page);
     // A page that could not be read is never written back over the file.
     bool failed = got < 0;
-    uint8_t kept_reserved[6];
+    uint8_t kept_reserved[settings_page::reserved_size];
     std::memcpy(kept_reserved, settings.reserved, sizeof kept_reserved);
     const uint8_t kept_reserved_byte = settings.reserved_byte;
     if (mode == 1) {

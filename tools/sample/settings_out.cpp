@@ -41,7 +41,8 @@ int sample_write_settings(const SampleWorld& world) {
         page[settings_page::colours + i] = static_cast<uint8_t>(settings.colour[settings_page::colours + i]);
     // The holidays of the market date's year, as the calendar computes them.
     cal_weekday(world.market_date);
-    for (int i = 0; i < 10; ++i) rec_put_int16(page, settings_page::holidays + 2 * i, holiday_table.days[i]);
+    for (int i = 0; i < settings_page::holiday_count; ++i)
+        rec_put_int16(page, settings_page::holidays + 2 * i, holiday_table.days[i]);
 
     const int handle = dos_create_file("ZEQPARMS.IDX");
     if (file_check_open(handle, "ZEQPARMS.IDX", 0) != 0) return 1;

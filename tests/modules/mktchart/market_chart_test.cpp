@@ -388,8 +388,9 @@ TEST(MarketChart, FailuresShowTheirWindowAndPrintNothing) {
         if (c.shown) {
             ASSERT_EQ(waits.screens.size(), 1u) << c.what;
             EXPECT_NE(waits.screens[0].find(c.shown), std::string::npos) << c.what << "\n" << waits.screens[0];
-            if (c.told)
+            if (c.told) {
                 EXPECT_NE(waits.screens[0].find(c.told), std::string::npos) << c.what << "\n" << waits.screens[0];
+            }
         } else {
             EXPECT_TRUE(waits.screens.empty()) << c.what;
         }

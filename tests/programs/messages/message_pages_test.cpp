@@ -98,8 +98,9 @@ TEST(MessagePages, EveryPageAProgramAsksForIsThereAndFitsTheScreen) {
                     << "page " << number << ": " << line.text;
             // The programs' short help texts are read at a glance: none is split over two window-fulls. (The demo's
             // long page is there to be paged.)
-            if (file.shown == Shown::text_viewer && std::string(file.name) != "KRNDEMO.MSG")
+            if (file.shown == Shown::text_viewer && std::string(file.name) != "KRNDEMO.MSG") {
                 EXPECT_LE(first_group_lines(text), page.bottom - page.top - 1) << "page " << number << " overflows";
+            }
             if (file.shown == Shown::graphics_pager) {
                 EXPECT_LE(first_group_lines(text), page.bottom - page.top - 1) << "page " << number << " overflows";
                 // The pager writes its prompt under the boxes, from text row 22 on.
